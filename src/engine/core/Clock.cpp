@@ -1,0 +1,40 @@
+#include "engine/core/Clock.h"
+
+#include <chrono>
+#include <cmath>
+#include <optional>
+
+namespace engine::wallclock {
+namespace {
+
+std::optional<std::chrono::microseconds> virtualTime;
+
+} // namespace
+
+std::int64_t nowMilliseconds() {
+    using namespace std::chrono;
+    const auto sinceEpoch = virtualTime ? *virtualTime : system_clock::now().time_since_epoch();
+    return floor<milliseconds>(sinceEpoch).count();
+}
+
+std::int64_t now() {
+    return nowMilliseconds() / 1000;
+}
+
+std::tm localTime(std::int64_t seconds) {
+    const std::time_t time = seconds;
+    std::tm calendar{};
+    localtime_r(&time, &calendar);
+    return calendar;
+}
+
+void set(std::int64_t seconds) {
+    virtualTime = std::chrono::seconds(seconds);
+}
+
+void advance(double seconds) {
+    if (virtualTime)
+        *virtualTime += std::chrono::microseconds(std::llround(seconds * 1e6));
+}
+
+} // namespace engine::wallclock
