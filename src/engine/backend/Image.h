@@ -1,0 +1,34 @@
+// Pixels in memory, and their PNG and JPEG forms.
+#pragma once
+
+#include "engine/core/Color.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// Rows from the top, with premultiplied alpha.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<Color> pixels;
+
+    static Image filled(int width, int height, Color color) {
+        return {width, height, std::vector<Color>(static_cast<std::size_t>(width) * height, color)};
+    }
+
+    Color& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    Color at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+};
+
+enum class ImageFormat { Png, Jpeg };
+
+// These need no window, so they serve every backend.
+std::optional<Image> decodeImage(std::string_view bytes);
+/// Empty if it cannot be encoded.
+std::string encodeImage(const Image& image, ImageFormat format);
+
+} // namespace engine

@@ -1,0 +1,27 @@
+// What the engine runs: the game's side of launching, backgrounding and quitting, and the main loop.
+#pragma once
+
+#include "engine/backend/Window.h"
+
+namespace engine {
+
+class Application {
+public:
+    virtual ~Application() = default;
+
+    /// Runs `didFinishLaunching` and a first step, and saves what they wrote. False if the launch failed.
+    bool launch();
+    /// Takes an event of the window, or of a tool that stands in for it.
+    void handle(const WindowEvent& event);
+    /// Plays in real time until the director is ended, then saves. Call `launch` first.
+    void run();
+    /// Makes `run` return. It may be called from any thread, or from a signal handler.
+    static void requestQuit();
+
+protected:
+    virtual bool didFinishLaunching() = 0;
+    virtual void didEnterBackground() = 0;
+    virtual void willEnterForeground() = 0;
+};
+
+} // namespace engine
