@@ -67,6 +67,7 @@ private:
     void dispatchInput();
     void changeScenes();
     void applyToStack(const Request& request);
+    void advanceTransition();
     void finishTransition();
     float transitionProgress() const;
 
