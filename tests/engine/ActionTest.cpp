@@ -26,8 +26,9 @@ TEST_F(Actions, ASequenceKeepsExactTimeOverManyRounds) {
 }
 
 TEST_F(Actions, EveryCallHappensOnceHoweverTheyAreNested) {
-    node->run(sequence(together(say("a"), sequence(delay(0.001f), say("b")), delay(0.5f)), repeat(2, say("c")),
-                       eased(ease::elasticOut, sequence(delay(0.5f), say("d"))), repeat(0, say("never")), say("e")));
+    node->run(sequence(together(say("a"), sequence(delay(0.001f), say("b")), delay(0.5f)),
+                       repeat(2, say("c")), eased(ease::elasticOut, sequence(delay(0.5f), say("d"))),
+                       repeat(0, say("never")), say("e")));
     wait(2);
     EXPECT_THAT(events, ElementsAre("a", "b", "c", "c", "d", "e"));
     EXPECT_FALSE(node->hasActions());
@@ -72,9 +73,10 @@ TEST_F(Actions, FollowKeepsTheWindowInsideTheBoundary) {
 }
 
 TEST(Easings, RunFromZeroToOneWithoutALeap) {
-    for (const Easing easing : {ease::in(2), ease::out(1.5f), ease::inOut(2.5f), ease::sineIn, ease::sineOut,
-                                ease::sineInOut, ease::exponentialIn, ease::exponentialOut, ease::exponentialInOut,
-                                ease::backIn, ease::backOut, ease::backInOut, ease::bounceOut, ease::elasticOut})
+    for (const Easing easing :
+         {ease::in(2), ease::out(1.5f), ease::inOut(2.5f), ease::sineIn, ease::sineOut, ease::sineInOut,
+          ease::exponentialIn, ease::exponentialOut, ease::exponentialInOut, ease::backIn, ease::backOut,
+          ease::backInOut, ease::bounceOut, ease::elasticOut})
         for (float i = 0; i < 1000; ++i)
             ASSERT_NEAR(easing(i / 1000), easing((i + 1) / 1000), 0.02f);
 }

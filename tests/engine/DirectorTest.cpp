@@ -106,7 +106,8 @@ TEST_F(Touches, GoByPriorityThenToTheNewestAndLastToAllTouchesHandlers) {
     handler("older", 0, TouchMode::Sharing);
     handler("newer", 0, TouchMode::Swallowing)->claims = false;
     tap();
-    EXPECT_THAT(takeEvents(), ElementsAre("newer began", "older began", "wall began", "older ended", "wall ended"));
+    EXPECT_THAT(takeEvents(),
+                ElementsAre("newer began", "older began", "wall began", "older ended", "wall ended"));
 
     wall->setTouchEnabled(false);
     tap();

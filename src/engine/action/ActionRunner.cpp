@@ -6,7 +6,9 @@
 
 namespace engine {
 
-ActionRunner& actionRunner() { return immortal<ActionRunner>(); }
+ActionRunner& actionRunner() {
+    return immortal<ActionRunner>();
+}
 
 void ActionRunner::run(Node& node, Action action, int tag) {
     runs_.push_back(std::make_unique<Run>(Run{&node, std::move(action), tag}));
@@ -20,8 +22,8 @@ void ActionRunner::stop(Node& node, std::optional<int> tag) {
 }
 
 bool ActionRunner::isRunning(const Node& node, int tag) const {
-    return std::ranges::any_of(runs_,
-                               [&](const auto& run) { return !run->stopped && run->tag == tag && run->node == &node; });
+    return std::ranges::any_of(
+        runs_, [&](const auto& run) { return !run->stopped && run->tag == tag && run->node == &node; });
 }
 
 void ActionRunner::finish(Run& run) {

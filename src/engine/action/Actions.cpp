@@ -18,7 +18,9 @@ public:
     Change(double seconds, Begin begin, Apply apply)
         : seconds_(std::max(0.0, seconds)), begin_(std::move(begin)), apply_(std::move(apply)) {}
 
-    std::unique_ptr<Motion> clone() const override { return std::make_unique<Change>(seconds_, begin_, apply_); }
+    std::unique_ptr<Motion> clone() const override {
+        return std::make_unique<Change>(seconds_, begin_, apply_);
+    }
     double duration() const override { return seconds_; }
     void start(Node& node) override { noted_ = begin_(node); }
     void seek(const Playback& playback, double time) override {
@@ -39,7 +41,9 @@ Action change(double seconds, Begin begin, Apply apply) {
 
 template <class Apply>
 Action change(double seconds, Apply apply) {
-    return change(seconds, [](Node&) { return 0; }, [apply](Node& node, int, float progress) { apply(node, progress); });
+    return change(
+        seconds, [](Node&) { return 0; },
+        [apply](Node& node, int, float progress) { apply(node, progress); });
 }
 
 template <class Effect>
@@ -53,9 +57,15 @@ T mix(T from, T to, float progress) {
     return from * (1 - progress) + to * progress;
 }
 
-Point positionOf(Node& node) { return node.position(); }
-Point scaleOf(Node& node) { return {node.scaleX(), node.scaleY()}; }
-float rotationOf(Node& node) { return node.rotation(); }
+Point positionOf(Node& node) {
+    return node.position();
+}
+Point scaleOf(Node& node) {
+    return {node.scaleX(), node.scaleY()};
+}
+float rotationOf(Node& node) {
+    return node.rotation();
+}
 
 Point hop(float progress, float height, int jumps) {
     const float phase = std::fmod(progress * static_cast<float>(jumps), 1.f);
@@ -70,7 +80,10 @@ Action shift(float seconds, Path offsetAt) {
         Point last;
     };
     return change(
-        seconds, [](Node& node) { return Track{node.position(), node.position()}; },
+        seconds,
+        [](Node& node) {
+            return Track{node.position(), node.position()};
+        },
         [offsetAt](Node& node, Track& track, float progress) {
             track.start += node.position() - track.last;
             track.last = track.start + offsetAt(progress);
@@ -78,7 +91,9 @@ Action shift(float seconds, Path offsetAt) {
         });
 }
 
-void setScale(Node& node, Point scale) { node.setScale(scale.x, scale.y); }
+void setScale(Node& node, Point scale) {
+    node.setScale(scale.x, scale.y);
+}
 
 int mixLevel(int from, int to, float progress) {
     return std::clamp(static_cast<int>(std::lround(mix<float>(from, to, progress))), 0, 255);
@@ -91,9 +106,13 @@ float keepInView(float wanted, float low, float high, float window) {
 
 } // namespace
 
-Action moveTo(float seconds, Point position) { return jumpTo(seconds, position, 0, 0); }
+Action moveTo(float seconds, Point position) {
+    return jumpTo(seconds, position, 0, 0);
+}
 
-Action moveBy(float seconds, Point offset) { return jumpBy(seconds, offset, 0, 0); }
+Action moveBy(float seconds, Point offset) {
+    return jumpBy(seconds, offset, 0, 0);
+}
 
 Action jumpTo(float seconds, Point position, float height, int jumps) {
     return change(seconds, positionOf, [=](Node& node, Point from, float progress) {
@@ -105,14 +124,19 @@ Action jumpBy(float seconds, Point offset, float height, int jumps) {
     return shift(seconds, [=](float progress) { return offset * progress + hop(progress, height, jumps); });
 }
 
-Action scaleTo(float seconds, float scale) { return scaleTo(seconds, scale, scale); }
-
-Action scaleTo(float seconds, float scaleX, float scaleY) {
-    return change(seconds, scaleOf,
-                  [=](Node& node, Point from, float progress) { setScale(node, mix(from, {scaleX, scaleY}, progress)); });
+Action scaleTo(float seconds, float scale) {
+    return scaleTo(seconds, scale, scale);
 }
 
-Action scaleBy(float seconds, float factor) { return scaleBy(seconds, factor, factor); }
+Action scaleTo(float seconds, float scaleX, float scaleY) {
+    return change(seconds, scaleOf, [=](Node& node, Point from, float progress) {
+        setScale(node, mix(from, {scaleX, scaleY}, progress));
+    });
+}
+
+Action scaleBy(float seconds, float factor) {
+    return scaleBy(seconds, factor, factor);
+}
 
 Action scaleBy(float seconds, float factorX, float factorY) {
     return change(seconds, scaleOf, [=](Node& node, Point from, float progress) {
@@ -162,7 +186,9 @@ Action tintTo(float seconds, Color color) {
     return change(
         seconds, [](Node& node) { return node.color(); },
         [=](Node& node, Color from, float progress) {
-            const auto channel = [=](int a, int b) { return static_cast<std::uint8_t>(mixLevel(a, b, progress)); };
+            const auto channel = [=](int a, int b) {
+                return static_cast<std::uint8_t>(mixLevel(a, b, progress));
+            };
             node.setColor({channel(from.r, color.r), channel(from.g, color.g), channel(from.b, color.b)});
         });
 }
@@ -171,7 +197,8 @@ Action blink(float seconds, int times) {
     return change(
         seconds, [](Node& node) { return node.isVisible(); },
         [=](Node& node, bool wasVisible, float progress) {
-            node.setVisible(progress >= 1 ? wasVisible : std::fmod(progress * static_cast<float>(times), 1.f) > 0.5f);
+            node.setVisible(progress >= 1 ? wasVisible
+                                          : std::fmod(progress * static_cast<float>(times), 1.f) > 0.5f);
         });
 }
 
@@ -195,7 +222,8 @@ Action animate(const std::vector<std::string>& names, float secondsEach, bool re
         [=](Node&, Showing& showing, float progress) {
             if (!showing.sprite || count == 0)
                 return;
-            const int frame = std::clamp(static_cast<int>(progress * static_cast<float>(count) + 1e-3f), 0, count - 1);
+            const int frame =
+                std::clamp(static_cast<int>(progress * static_cast<float>(count) + 1e-3f), 0, count - 1);
             if (restore && progress >= 1)
                 showing.sprite->setPicture(showing.before);
             else if (std::exchange(showing.frame, frame) != frame)
@@ -207,7 +235,9 @@ Action tween(float seconds, float from, float to, Callback<float> report) {
     return change(seconds, [=](Node&, float progress) { report(mix(from, to, progress)); });
 }
 
-Action animateWith(float seconds, std::function<void(Node&, float)> apply) { return change(seconds, std::move(apply)); }
+Action animateWith(float seconds, std::function<void(Node&, float)> apply) {
+    return change(seconds, std::move(apply));
+}
 
 Action delay(float seconds) {
     return change(seconds, [](Node&, float) {});
@@ -221,7 +251,9 @@ Action hide() {
     return instant([](Node& node) { node.setVisible(false); });
 }
 
-Action place(Point position) { return moveTo(0, position); }
+Action place(Point position) {
+    return moveTo(0, position);
+}
 
 Action removeSelf() {
     return instant([](Node& node) { node.removeFromParent(); });

@@ -108,9 +108,13 @@ private:
 
 } // namespace
 
-Action sequence(std::vector<Action> steps) { return Action(std::make_unique<Series>(std::move(steps), 1)); }
+Action sequence(std::vector<Action> steps) {
+    return Action(std::make_unique<Series>(std::move(steps), 1));
+}
 
-Action together(std::vector<Action> parts) { return Action(std::make_unique<Together>(std::move(parts))); }
+Action together(std::vector<Action> parts) {
+    return Action(std::make_unique<Together>(std::move(parts)));
+}
 
 Action repeat(int times, Action action) {
     return Action(std::make_unique<Series>(std::vector{std::move(action)}, times));
@@ -123,6 +127,8 @@ Action forever(Action action) {
     return Action(std::make_unique<Series>(std::move(steps), std::numeric_limits<double>::infinity()));
 }
 
-Action eased(Easing easing, Action action) { return Action(std::make_unique<Eased>(easing, std::move(action))); }
+Action eased(Easing easing, Action action) {
+    return Action(std::make_unique<Eased>(easing, std::move(action)));
+}
 
 } // namespace engine

@@ -11,10 +11,18 @@ constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kOvershoot = 1.70158f; // Goes a tenth of the way too far.
 
 // The curves are written as they ease in; the other two forms follow from that.
-float power(float t, float rate) { return std::pow(t, rate); }
-float sine(float t, float) { return 1 - std::cos(t * kPi / 2); }
-float exponential(float t, float) { return std::exp2(10 * (t - 1)); }
-float back(float t, float overshoot) { return t * t * ((overshoot + 1) * t - overshoot); }
+float power(float t, float rate) {
+    return std::pow(t, rate);
+}
+float sine(float t, float) {
+    return 1 - std::cos(t * kPi / 2);
+}
+float exponential(float t, float) {
+    return std::exp2(10 * (t - 1));
+}
+float back(float t, float overshoot) {
+    return t * t * ((overshoot + 1) * t - overshoot);
+}
 
 template <Curve curve>
 float mirrored(float t, float parameter) {
@@ -35,17 +43,26 @@ float bounces(float t, float) {
     return x < 1 ? x * x : x < 2 ? arc(1.5f, 0.5f) : x < 2.5f ? arc(2.25f, 0.25f) : arc(2.625f, 0.125f);
 }
 
-float spring(float t, float period) { return 1 - std::exp2(-10 * t) * std::cos(2 * kPi * t / period); }
+float spring(float t, float period) {
+    return 1 - std::exp2(-10 * t) * std::cos(2 * kPi * t / period);
+}
 
 } // namespace
 
-Easing in(float rate) { return {power, rate}; }
-Easing out(float rate) { return {power, 1 / rate}; }
-Easing inOut(float rate) { return {bothWays<power>, rate}; }
+Easing in(float rate) {
+    return {power, rate};
+}
+Easing out(float rate) {
+    return {power, 1 / rate};
+}
+Easing inOut(float rate) {
+    return {bothWays<power>, rate};
+}
 
 const Easing linear{};
 const Easing sineIn{sine}, sineOut{mirrored<sine>}, sineInOut{bothWays<sine>};
-const Easing exponentialIn{exponential}, exponentialOut{mirrored<exponential>}, exponentialInOut{bothWays<exponential>};
+const Easing exponentialIn{exponential}, exponentialOut{mirrored<exponential>},
+    exponentialInOut{bothWays<exponential>};
 const Easing backIn{back, kOvershoot}, backOut{mirrored<back>, kOvershoot};
 const Easing backInOut{bothWays<back>, kOvershoot * 1.525f};
 const Easing bounceOut{bounces};

@@ -6,7 +6,9 @@ namespace engine {
 
 Transition::Look Transition::at(float progress) const {
     if (kind == Kind::Fade)
-        return {.showsOld = progress < 0.5f, .showsNew = progress >= 0.5f, .darkness = 1 - std::abs(2 * progress - 1)};
+        return {.showsOld = progress < 0.5f,
+                .showsNew = progress >= 0.5f,
+                .darkness = 1 - std::abs(2 * progress - 1)};
 
     constexpr Point beyondEdge[] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
     const Point start = beyondEdge[static_cast<int>(from)];

@@ -4,8 +4,12 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <type_traits>
 
 namespace engine {
+
+template <class T>
+concept Number = std::is_arithmetic_v<T>;
 
 constexpr float toRadians(float degrees) {
     return degrees * std::numbers::pi_v<float> / 180;
@@ -20,7 +24,7 @@ struct Point {
     float y = 0;
 
     constexpr Point() = default;
-    constexpr Point(double x, double y) : x(static_cast<float>(x)), y(static_cast<float>(y)) {}
+    constexpr Point(Number auto x, Number auto y) : x(static_cast<float>(x)), y(static_cast<float>(y)) {}
 
     float length() const { return std::hypot(x, y); }
     /// The same direction with length 1; zero stays zero.
@@ -45,7 +49,7 @@ struct Size {
     float height = 0;
 
     constexpr Size() = default;
-    constexpr Size(double width, double height)
+    constexpr Size(Number auto width, Number auto height)
         : width(static_cast<float>(width)), height(static_cast<float>(height)) {}
 
     /// The point at these fractions of the width and the height.
@@ -68,7 +72,7 @@ struct Rect {
     constexpr Rect() = default;
     constexpr Rect(Point origin, Size size)
         : x(origin.x), y(origin.y), width(size.width), height(size.height) {}
-    constexpr Rect(double x, double y, double width, double height)
+    constexpr Rect(Number auto x, Number auto y, Number auto width, Number auto height)
         : Rect(Point{x, y}, Size{width, height}) {}
     static constexpr Rect around(Point center, Size size) { return {center - size.center(), size}; }
 

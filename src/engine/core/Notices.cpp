@@ -6,7 +6,9 @@
 
 namespace engine {
 
-Notices& notices() { return immortal<Notices>(); }
+Notices& notices() {
+    return immortal<Notices>();
+}
 
 bool Notices::observes(const Tracked* observer, std::string_view name) const {
     return std::ranges::any_of(observations_, [&](const Observation& observation) {

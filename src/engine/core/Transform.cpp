@@ -6,7 +6,9 @@
 namespace engine {
 namespace {
 
-glm::mat2 linearPart(const Transform& t) { return {t.xAxis.x, t.xAxis.y, t.yAxis.x, t.yAxis.y}; }
+glm::mat2 linearPart(const Transform& t) {
+    return {t.xAxis.x, t.xAxis.y, t.yAxis.x, t.yAxis.y};
+}
 
 } // namespace
 
@@ -21,12 +23,15 @@ Transform Transform::placing(Point position, float rotation, Point scale, Point 
 Rect Transform::apply(const Rect& rect) const {
     const Point across = xAxis * rect.width;
     const Point up = yAxis * rect.height;
-    const Point lowest{std::min(across.x, 0.f) + std::min(up.x, 0.f), std::min(across.y, 0.f) + std::min(up.y, 0.f)};
+    const Point lowest{std::min(across.x, 0.f) + std::min(up.x, 0.f),
+                       std::min(across.y, 0.f) + std::min(up.y, 0.f)};
     return {apply(rect.origin()) + lowest,
             Size{std::abs(across.x) + std::abs(up.x), std::abs(across.y) + std::abs(up.y)}};
 }
 
-bool Transform::isFlat() const { return std::abs(glm::determinant(linearPart(*this))) < 1e-12f; }
+bool Transform::isFlat() const {
+    return std::abs(glm::determinant(linearPart(*this))) < 1e-12f;
+}
 
 Transform Transform::inverse() const {
     if (isFlat())

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Accelerometer& accelerometer() { return immortal<Accelerometer>(); }
+Accelerometer& accelerometer() {
+    return immortal<Accelerometer>();
+}
 
 void Accelerometer::step() {
     if (handler_)

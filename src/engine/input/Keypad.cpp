@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Keypad& keypad() { return immortal<Keypad>(); }
+Keypad& keypad() {
+    return immortal<Keypad>();
+}
 
 void Keypad::add(KeypadHandler* handler) {
     remove(handler);

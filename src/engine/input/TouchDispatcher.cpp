@@ -16,11 +16,15 @@ void tell(TouchHandler& handler, TouchPhase phase, const Touch& touch) {
     }
 }
 
-std::uint16_t bitOf(const Touch& touch) { return static_cast<std::uint16_t>(1 << touch.finger); }
+std::uint16_t bitOf(const Touch& touch) {
+    return static_cast<std::uint16_t>(1 << touch.finger);
+}
 
 } // namespace
 
-TouchDispatcher& touchDispatcher() { return immortal<TouchDispatcher>(); }
+TouchDispatcher& touchDispatcher() {
+    return immortal<TouchDispatcher>();
+}
 
 void TouchDispatcher::add(TouchHandler* handler, int priority, TouchMode mode) {
     remove(handler);

@@ -8,11 +8,15 @@
 namespace engine {
 namespace {
 
-Speaker& speaker() { return *backend().speaker; }
+Speaker& speaker() {
+    return *backend().speaker;
+}
 
 } // namespace
 
-Audio& audio() { return immortal<Audio>(); }
+Audio& audio() {
+    return immortal<Audio>();
+}
 
 const std::string& Audio::load(Loaded& loaded, std::string_view name) {
     if (const auto known = loaded.find(name); known != loaded.end())
@@ -25,7 +29,9 @@ const std::string& Audio::load(Loaded& loaded, std::string_view name) {
     return loaded.emplace(name, std::move(path)).first->second;
 }
 
-void Audio::preloadMusic(std::string_view name) { load(music_, name); }
+void Audio::preloadMusic(std::string_view name) {
+    load(music_, name);
+}
 
 void Audio::playMusic(std::string_view name, bool loop) {
     const auto& path = load(music_, name);
@@ -36,13 +42,25 @@ void Audio::playMusic(std::string_view name, bool loop) {
         listener_(name);
 }
 
-void Audio::stopMusic() { speaker().stopMusic(); }
-void Audio::pauseMusic() { speaker().setMusicPaused(true); }
-void Audio::resumeMusic() { speaker().setMusicPaused(false); }
-bool Audio::isMusicPlaying() const { return speaker().isMusicPlaying(); }
-void Audio::setMusicVolume(float volume) { speaker().setMusicVolume(volume); }
+void Audio::stopMusic() {
+    speaker().stopMusic();
+}
+void Audio::pauseMusic() {
+    speaker().setMusicPaused(true);
+}
+void Audio::resumeMusic() {
+    speaker().setMusicPaused(false);
+}
+bool Audio::isMusicPlaying() const {
+    return speaker().isMusicPlaying();
+}
+void Audio::setMusicVolume(float volume) {
+    speaker().setMusicVolume(volume);
+}
 
-void Audio::preloadEffect(std::string_view name) { load(effects_, name); }
+void Audio::preloadEffect(std::string_view name) {
+    load(effects_, name);
+}
 
 EffectId Audio::playEffect(std::string_view name, bool loop) {
     const auto& path = load(effects_, name);
@@ -59,7 +77,11 @@ void Audio::stopEffect(EffectId id) {
         speaker().stopEffect(id);
 }
 
-void Audio::stopAllEffects() { speaker().stopAllEffects(); }
-void Audio::setEffectsVolume(float volume) { speaker().setEffectsVolume(volume); }
+void Audio::stopAllEffects() {
+    speaker().stopAllEffects();
+}
+void Audio::setEffectsVolume(float volume) {
+    speaker().setEffectsVolume(volume);
+}
 
 } // namespace engine

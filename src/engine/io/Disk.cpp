@@ -11,7 +11,9 @@ namespace {
 
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
-File openFile(const std::string& path, const char* mode) { return {std::fopen(path.c_str(), mode), std::fclose}; }
+File openFile(const std::string& path, const char* mode) {
+    return {std::fopen(path.c_str(), mode), std::fclose};
+}
 
 } // namespace
 
@@ -49,7 +51,9 @@ bool Disk::rename(const std::string& from, const std::string& to) {
     return mayProceed() && std::rename(from.c_str(), to.c_str()) == 0;
 }
 
-bool Disk::remove(const std::string& path) { return mayProceed() && (unlink(path.c_str()) == 0 || errno == ENOENT); }
+bool Disk::remove(const std::string& path) {
+    return mayProceed() && (unlink(path.c_str()) == 0 || errno == ENOENT);
+}
 
 bool Disk::syncFolder(const std::string& path) {
     const File folder = openFile(path, "re");

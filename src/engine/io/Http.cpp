@@ -26,7 +26,9 @@ struct Http::Transfer {
     std::string body;
 };
 
-Http& http() { return immortal<Http>(); }
+Http& http() {
+    return immortal<Http>();
+}
 
 Http::Http() = default;
 
@@ -35,7 +37,9 @@ Http::~Http() {
     curl_multi_cleanup(multi_);
 }
 
-bool Http::isBusy() const { return !transfers_.empty(); }
+bool Http::isBusy() const {
+    return !transfers_.empty();
+}
 
 void Http::get(const std::string& url, Callback<const HttpResponse&> reply) {
     Transfer& transfer = transfers_.emplace_back();
@@ -63,7 +67,8 @@ void Http::poll() {
     curl_multi_perform(multi_, &count);
     while (const CURLMsg* message = curl_multi_info_read(multi_, &count)) {
         CURL* handle = message->easy_handle;
-        const auto transfer = std::ranges::find(transfers_, handle, [](const Transfer& t) { return t.handle.get(); });
+        const auto transfer =
+            std::ranges::find(transfers_, handle, [](const Transfer& t) { return t.handle.get(); });
         long status = 0;
         curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
         HttpResponse response{message->data.result == CURLE_OK, static_cast<int>(status)};
@@ -81,7 +86,8 @@ void Http::poll() {
 
 std::string Http::escape(std::string_view text) {
     const std::string terminated(text);
-    const std::unique_ptr<char, void (*)(void*)> escaped(curl_easy_escape(nullptr, terminated.c_str(), 0), curl_free);
+    const std::unique_ptr<char, void (*)(void*)> escaped(curl_easy_escape(nullptr, terminated.c_str(), 0),
+                                                         curl_free);
     return escaped ? escaped.get() : "";
 }
 

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-MainThread& mainThread() { return immortal<MainThread>(); }
+MainThread& mainThread() {
+    return immortal<MainThread>();
+}
 
 void MainThread::post(std::function<void()> work) {
     const std::scoped_lock lock(mutex_);

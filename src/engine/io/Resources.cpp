@@ -14,14 +14,19 @@ struct Places {
 
 } // namespace
 
-void setRoot(std::string root) { immortal<Places>().root = std::move(root); }
+void setRoot(std::string root) {
+    immortal<Places>().root = std::move(root);
+}
 
-void setSearchPaths(std::vector<std::string> paths) { immortal<Places>().searchPaths = std::move(paths); }
+void setSearchPaths(std::vector<std::string> paths) {
+    immortal<Places>().searchPaths = std::move(paths);
+}
 
 std::string locate(std::string_view name) {
     if (name.starts_with('/')) {
         const auto saved = saveFolder().nameOf(name);
-        return (saved ? saveFolder().exists(*saved) : Disk::isFile(std::string(name))) ? std::string(name) : "";
+        return (saved ? saveFolder().exists(*saved) : Disk::isFile(std::string(name))) ? std::string(name)
+                                                                                       : "";
     }
     const auto& [root, searchPaths] = immortal<Places>();
     for (const auto& folder : searchPaths)

@@ -20,11 +20,15 @@ constexpr char kRecord[] = ".commit";
 constexpr char kFresh[] = ".new";
 constexpr char kGoodCopy[] = ".good";
 
-std::string folderOf(const std::string& path) { return path.substr(0, path.rfind('/')); }
+std::string folderOf(const std::string& path) {
+    return path.substr(0, path.rfind('/'));
+}
 
 } // namespace
 
-SaveFolder& saveFolder() { return immortal<SaveFolder>(); }
+SaveFolder& saveFolder() {
+    return immortal<SaveFolder>();
+}
 
 SaveFolder::~SaveFolder() {
     if (lock_ >= 0)

@@ -1,6 +1,6 @@
 // The writable folder. Everything written in one frame lands together or not at all: the files are written
-// beside their places, a commit record names them, and they are renamed; the next start finishes a commit that
-// has its record. Every file has a twin, its good copy, which takes over when it is damaged or lost.
+// beside their places, a commit record names them, and they are renamed; the next start finishes a commit
+// that has its record. Every file has a twin, its good copy, which takes over when it is damaged or lost.
 #pragma once
 
 #include "engine/io/Disk.h"
@@ -27,7 +27,8 @@ public:
     bool exists(std::string_view name) const;
     std::optional<std::string> read(std::string_view name) const;
     /// The file if `isSound` accepts it, or else its good copy. What it refuses is set aside, never deleted.
-    std::optional<std::string> readSound(std::string_view name, const std::function<bool(std::string_view)>& isSound);
+    std::optional<std::string> readSound(std::string_view name,
+                                         const std::function<bool(std::string_view)>& isSound);
     void write(std::string_view name, std::string bytes);
 
     /// Frames may nest; the outermost end commits. A commit that fails is tried again two seconds later.

@@ -1,5 +1,5 @@
-// The file has a line for each value, "checksum type "key" "value"", and a last one that counts them. So damage
-// is noticed, and even when the good copy is damaged too, the lines that are whole are kept.
+// The file has a line for each value, "checksum type "key" "value"", and a last one that counts them. So
+// damage is noticed, and even when the good copy is damaged too, the lines that are whole are kept.
 #include "engine/io/Store.h"
 
 #include "engine/core/Immortal.h"
@@ -41,23 +41,27 @@ std::string unescaped(std::string_view text) {
     return result;
 }
 
-std::string lastLine(std::size_t count) { return fmt::format("end of {} values", count); }
+std::string lastLine(std::size_t count) {
+    return fmt::format("end of {} values", count);
+}
 
 std::string toText(const Store::Values& values) {
     std::ostringstream file;
     for (const auto& [plainKey, value] : values) {
         const std::string_view type = kTypeNames[value.index()];
         const std::string key = escaped(plainKey);
-        const std::string text = escaped(std::visit([](const auto& held) { return fmt::to_string(held); }, value));
-        file << checksum(type, key, text) << ' ' << type << ' ' << std::quoted(key) << ' ' << std::quoted(text) << '\n';
+        const std::string text =
+            escaped(std::visit([](const auto& held) { return fmt::to_string(held); }, value));
+        file << checksum(type, key, text) << ' ' << type << ' ' << std::quoted(key) << ' '
+             << std::quoted(text) << '\n';
     }
     file << lastLine(values.size()) << '\n';
     return file.str();
 }
 
-template <class Number>
-Number toNumber(std::string_view text) {
-    Number number{};
+template <class T>
+T toNumber(std::string_view text) {
+    T number{};
     std::from_chars(text.data(), text.data() + text.size(), number);
     return number;
 }
@@ -91,7 +95,9 @@ bool addValues(std::string_view bytes, Store::Values& values) {
 
 } // namespace
 
-Store& store() { return immortal<Store>(); }
+Store& store() {
+    return immortal<Store>();
+}
 
 Store::Store() : Store(saveFolder()) {}
 
@@ -117,7 +123,9 @@ int Store::getInt(std::string_view key, int fallback) const {
     return static_cast<int>(std::clamp<double>(getDouble(key, fallback), Limits::min(), Limits::max()));
 }
 
-float Store::getFloat(std::string_view key, float fallback) const { return static_cast<float>(getDouble(key, fallback)); }
+float Store::getFloat(std::string_view key, float fallback) const {
+    return static_cast<float>(getDouble(key, fallback));
+}
 
 double Store::getDouble(std::string_view key, double fallback) const {
     if (const auto* whole = find<std::int64_t>(key))
@@ -138,6 +146,8 @@ void Store::set(std::string_view key, Value value) {
     folder_.write(kFileName, toText(values_));
 }
 
-void Store::flush() { folder_.flush(); }
+void Store::flush() {
+    folder_.flush();
+}
 
 } // namespace engine

@@ -1,5 +1,5 @@
-// The player's settings and progress: values by key, kept in one file of the save folder. What is set during a
-// frame is saved with that frame. A value of the wrong type reads as the fallback.
+// The player's settings and progress: values by key, kept in one file of the save folder. What is set during
+// a frame is saved with that frame. A value of the wrong type reads as the fallback.
 #pragma once
 
 #include <cstdint>

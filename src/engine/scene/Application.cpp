@@ -68,7 +68,9 @@ void Application::handle(const WindowEvent& event) {
     asOneFrame([&] { hidden ? didEnterBackground() : willEnterForeground(); });
 }
 
-void Application::requestQuit() { quitRequested = true; }
+void Application::requestQuit() {
+    quitRequested = true;
+}
 
 void Application::run() {
     constexpr double kBackgroundNap = 0.1; // How long a quit request may go unnoticed.

@@ -7,11 +7,15 @@
 namespace engine {
 namespace {
 
-Painter& painter() { return *backend().painter; }
+Painter& painter() {
+    return *backend().painter;
+}
 
 } // namespace
 
-Canvas& canvas() { return immortal<Canvas>(); }
+Canvas& canvas() {
+    return immortal<Canvas>();
+}
 
 void Canvas::draw(Node* node) {
     if (node)
@@ -30,8 +34,8 @@ void Canvas::drawQuad(const Transform& toCanvas, const Rect& area, const Texture
     drawFan(toCanvas, corners, texture, tint, blend);
 }
 
-void Canvas::drawFan(const Transform& toCanvas, std::span<const Corner> corners, const Texture* texture, Color tint,
-                     Blend blend) {
+void Canvas::drawFan(const Transform& toCanvas, std::span<const Corner> corners, const Texture* texture,
+                     Color tint, Blend blend) {
     if (tint.a == 0 && blend != Blend::Mask)
         return;
     select(texture, blend);
@@ -40,9 +44,10 @@ void Canvas::drawFan(const Transform& toCanvas, std::span<const Corner> corners,
     const Color color = tint.premultiplied();
     const int first = static_cast<int>(vertices_.size());
     for (const auto& [position, source] : corners)
-        vertices_.push_back({toPixels.apply(position),
-                             color,
-                             {std::clamp(source.x / whole.width, 0.f, 1.f), std::clamp(source.y / whole.height, 0.f, 1.f)}});
+        vertices_.push_back(
+            {toPixels.apply(position),
+             color,
+             {std::clamp(source.x / whole.width, 0.f, 1.f), std::clamp(source.y / whole.height, 0.f, 1.f)}});
     for (int corner = first + 2; corner < static_cast<int>(vertices_.size()); ++corner)
         for (const int index : {first, corner - 1, corner})
             indices_.push_back(index);
@@ -93,7 +98,8 @@ void Canvas::popClip() {
 void Canvas::pushTarget(const Texture* target, Size size) {
     flush();
     const Size pixels = target ? target->pixelSize() : backend().window->frameSize();
-    const Transform toPixels{{pixels.width / size.width, 0}, {0, -pixels.height / size.height}, {0, pixels.height}};
+    const Transform toPixels{
+        {pixels.width / size.width, 0}, {0, -pixels.height / size.height}, {0, pixels.height}};
     states_.push_back({target ? target->surface() : nullptr, size, toPixels});
     applyState();
 }

@@ -14,7 +14,9 @@
 
 namespace engine {
 
-Director& director() { return immortal<Director>(); }
+Director& director() {
+    return immortal<Director>();
+}
 
 Size Director::windowSize() const {
     if (!designSize_.isEmpty())
@@ -40,11 +42,21 @@ void Director::setNotificationNode(Node* node) {
 
 // Scene changes.
 
-void Director::runScene(Scene* scene) { request({Change::Run, scene}); }
-void Director::replaceScene(Scene* scene, Transition transition) { request({Change::Replace, scene, transition}); }
-void Director::pushScene(Scene* scene, Transition transition) { request({Change::Push, scene, transition}); }
-void Director::popScene() { request({Change::Pop}); }
-void Director::popToRootScene() { request({Change::PopToRoot}); }
+void Director::runScene(Scene* scene) {
+    request({Change::Run, scene});
+}
+void Director::replaceScene(Scene* scene, Transition transition) {
+    request({Change::Replace, scene, transition});
+}
+void Director::pushScene(Scene* scene, Transition transition) {
+    request({Change::Push, scene, transition});
+}
+void Director::popScene() {
+    request({Change::Pop});
+}
+void Director::popToRootScene() {
+    request({Change::PopToRoot});
+}
 
 void Director::request(Request request) {
     const bool needsScene = request.change != Change::Pop && request.change != Change::PopToRoot;
@@ -113,7 +125,8 @@ void Director::finishTransition() {
 
 float Director::transitionProgress() const {
     const double passed = static_cast<double>(transitionSteps_) / kStepsPerSecond;
-    return passed >= transition_.seconds - kTimeTolerance ? 1 : static_cast<float>(passed) / transition_.seconds;
+    return passed >= transition_.seconds - kTimeTolerance ? 1
+                                                          : static_cast<float>(passed) / transition_.seconds;
 }
 
 // Time and input.
@@ -174,7 +187,9 @@ void Director::draw() {
     frame.clear(colors::black);
     if (leaving_) {
         const auto look = transition_.at(transitionProgress());
-        const auto shifted = [&](Point offset) { return Transform::translation(window.at(offset.x, offset.y)); };
+        const auto shifted = [&](Point offset) {
+            return Transform::translation(window.at(offset.x, offset.y));
+        };
         if (look.showsOld)
             leaving_->visit(frame, shifted(look.oldOffset));
         if (look.showsNew)

@@ -6,7 +6,9 @@
 namespace engine {
 namespace {
 
-int toPixels(float points) { return static_cast<int>(std::lround(points * Texture::kDensity)); }
+int toPixels(float points) {
+    return static_cast<int>(std::lround(points * Texture::kDensity));
+}
 
 /// Where the UTF-8 character after the one at `at` starts.
 std::size_t nextCharacter(std::string_view text, std::size_t at) {
@@ -30,7 +32,9 @@ std::size_t firstLineLength(std::string_view text, const std::function<bool(std:
 
 std::vector<Image> renderLines(std::string_view text, std::string_view font, int size, int width) {
     Fonts& fonts = *backend().fonts;
-    const auto fits = [&](std::string_view line) { return width <= 0 || fonts.measure(line, font, size) <= width; };
+    const auto fits = [&](std::string_view line) {
+        return width <= 0 || fonts.measure(line, font, size) <= width;
+    };
     std::vector<Image> lines;
     while (!text.empty()) {
         const std::size_t length = firstLineLength(text, fits);
@@ -56,7 +60,9 @@ int margin(int spare, Alignment alignment) {
 
 } // namespace
 
-Label::Label(std::string text, TextStyle style) : text_(std::move(text)) { setStyle(std::move(style)); }
+Label::Label(std::string text, TextStyle style) : text_(std::move(text)) {
+    setStyle(std::move(style));
+}
 
 void Label::setText(std::string_view text) {
     if (text == text_)
@@ -81,7 +87,8 @@ void Label::render() {
         width = std::max(width, style_.box.width > 0 ? 0 : line.width);
     const int textHeight = lineHeight * static_cast<int>(lines.size());
 
-    auto page = Image::filled(width, style_.box.height > 0 ? toPixels(style_.box.height) : textHeight, colors::clear);
+    auto page =
+        Image::filled(width, style_.box.height > 0 ? toPixels(style_.box.height) : textHeight, colors::clear);
     // A single line that is higher than its box is centred in it rather than cut off at the foot.
     const bool tight = lines.size() == 1 && textHeight > page.height;
     int top = margin(page.height - textHeight, tight ? VerticalAlign::Middle : style_.verticalAlign);

@@ -49,6 +49,8 @@ ColorLayer::ColorLayer(Color color) {
     setOpacity(color.a);
 }
 
-void ColorLayer::draw(Canvas& canvas, const Transform& toCanvas) { canvas.fill(toCanvas, {{}, size()}, tint()); }
+void ColorLayer::draw(Canvas& canvas, const Transform& toCanvas) {
+    canvas.fill(toCanvas, {{}, size()}, tint());
+}
 
 } // namespace engine

@@ -13,7 +13,7 @@ constexpr std::string_view kUpdateTimer = "(update)";
 
 /// Visits the children that the node has now and still has when their turn comes.
 void forEachChild(Node& parent, void (Node::*visit)()) {
-    for (const auto children = parent.children(); Node* child : children)
+    for (const auto children = parent.children(); Node * child : children)
         if (child->parent() == &parent)
             (child->*visit)();
 }
@@ -62,26 +62,37 @@ void Node::setRotation(float degrees) {
 const Transform& Node::transform() const {
     if (!transform_) {
         const Point pivot = size_.at(anchor_.x, anchor_.y);
-        transform_ = Transform::placing(ignoresAnchor_ ? position_ + pivot : position_, rotation_, scale_, pivot);
+        transform_ =
+            Transform::placing(ignoresAnchor_ ? position_ + pivot : position_, rotation_, scale_, pivot);
     }
     return *transform_;
 }
 
-Transform Node::worldTransform() const { return parent_ ? parent_->childrenWorldTransform() * transform() : transform(); }
+Transform Node::worldTransform() const {
+    return parent_ ? parent_->childrenWorldTransform() * transform() : transform();
+}
 
-Transform Node::childrenWorldTransform() const { return worldTransform() * Transform::translation(childOrigin()); }
+Transform Node::childrenWorldTransform() const {
+    return worldTransform() * Transform::translation(childOrigin());
+}
 
 Point Node::toParent(Point world) const {
     return parent_ ? parent_->childrenWorldTransform().inverse().apply(world) : world;
 }
 
-Point Node::worldPosition() const { return parent_ ? parent_->childrenWorldTransform().apply(position_) : position_; }
+Point Node::worldPosition() const {
+    return parent_ ? parent_->childrenWorldTransform().apply(position_) : position_;
+}
 
 // Look.
 
-bool Node::isShown() const { return visible_ && scale_.x != 0 && scale_.y != 0 && (!parent_ || parent_->isShown()); }
+bool Node::isShown() const {
+    return visible_ && scale_.x != 0 && scale_.y != 0 && (!parent_ || parent_->isShown());
+}
 
-void Node::setOpacity(int opacity) { tint_.a = static_cast<std::uint8_t>(std::clamp(opacity, 0, 255)); }
+void Node::setOpacity(int opacity) {
+    tint_.a = static_cast<std::uint8_t>(std::clamp(opacity, 0, 255));
+}
 
 // The tree.
 
@@ -100,8 +111,8 @@ void Node::adopt(Node* child, std::optional<int> z, std::optional<int> tag) {
 }
 
 void Node::insertChild(Node* child) {
-    children_.emplace(std::ranges::upper_bound(children_, child->z_, {}, [](const Node* node) { return node->z_; }),
-                      child);
+    children_.emplace(
+        std::ranges::upper_bound(children_, child->z_, {}, [](const Node* node) { return node->z_; }), child);
 }
 
 Node* Node::findChild(int tag) const {
@@ -125,7 +136,9 @@ void Node::removeChildByTag(int tag) {
         child->removeFromParent();
 }
 
-void Node::removeAllChildren() { forEachChild(*this, &Node::removeFromParent); }
+void Node::removeAllChildren() {
+    forEachChild(*this, &Node::removeFromParent);
+}
 
 void Node::setZ(int z) {
     z_ = z;
@@ -137,10 +150,18 @@ void Node::setZ(int z) {
 
 // Actions and timers.
 
-void Node::run(Action action, int tag) { actionRunner().run(*this, std::move(action), tag); }
-void Node::stopAction(int tag) { actionRunner().stop(*this, tag); }
-void Node::stopAllActions() { actionRunner().stop(*this, {}); }
-bool Node::isRunning(int tag) const { return hasActions() && actionRunner().isRunning(*this, tag); }
+void Node::run(Action action, int tag) {
+    actionRunner().run(*this, std::move(action), tag);
+}
+void Node::stopAction(int tag) {
+    actionRunner().stop(*this, tag);
+}
+void Node::stopAllActions() {
+    actionRunner().stop(*this, {});
+}
+bool Node::isRunning(int tag) const {
+    return hasActions() && actionRunner().isRunning(*this, tag);
+}
 
 void Node::schedule(std::string_view key, float seconds, Callback<> callback) {
     hasHadTimers_ = true;
@@ -152,20 +173,26 @@ void Node::scheduleOnce(std::string_view key, float seconds, Callback<> callback
     scheduler().scheduleOn(*this, key, seconds, Scheduler::Repeat::Once, std::move(callback));
 }
 
-void Node::unschedule(std::string_view key) { scheduler().unschedule(this, key); }
+void Node::unschedule(std::string_view key) {
+    scheduler().unschedule(this, key);
+}
 
 void Node::unscheduleAll() {
     if (hasHadTimers_)
         scheduler().unscheduleAll(this);
 }
 
-bool Node::isScheduled(std::string_view key) const { return scheduler().isScheduled(this, key); }
+bool Node::isScheduled(std::string_view key) const {
+    return scheduler().isScheduled(this, key);
+}
 
 void Node::scheduleUpdate() {
     schedule(kUpdateTimer, 0, {this, [this] { update(kStepSeconds); }});
 }
 
-void Node::unscheduleUpdate() { unschedule(kUpdateTimer); }
+void Node::unscheduleUpdate() {
+    unschedule(kUpdateTimer);
+}
 
 // Touch.
 

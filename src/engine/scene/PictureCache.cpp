@@ -24,7 +24,9 @@ Texture* load(std::string_view file) {
 
 } // namespace
 
-PictureCache& pictures() { return immortal<PictureCache>(); }
+PictureCache& pictures() {
+    return immortal<PictureCache>();
+}
 
 Picture PictureCache::get(std::string_view name) {
     const auto frame = frames_.find(name);
@@ -51,10 +53,12 @@ bool PictureCache::addSheet(std::string_view plist) {
     const auto sheet = loadPropertyList(plist);
     if (!sheet)
         return false;
-    const std::string file = std::string(plist.substr(0, plist.rfind('/') + 1)) + (*sheet)["texture"].asString();
+    const std::string file =
+        std::string(plist.substr(0, plist.rfind('/') + 1)) + (*sheet)["texture"].asString();
     for (const auto& [name, frame] : (*sheet)["frames"].asDictionary())
-        frames_[name] = {
-            file, {frame["x"].asFloat(), frame["y"].asFloat(), frame["width"].asFloat(), frame["height"].asFloat()}};
+        frames_[name] = {file,
+                         {frame["x"].asFloat(), frame["y"].asFloat(), frame["width"].asFloat(),
+                          frame["height"].asFloat()}};
     return true;
 }
 

@@ -14,7 +14,9 @@ int stepsIn(float seconds) {
 
 } // namespace
 
-Scheduler& scheduler() { return immortal<Scheduler>(); }
+Scheduler& scheduler() {
+    return immortal<Scheduler>();
+}
 
 void Scheduler::schedule(std::string_view key, float seconds, Callback<> callback) {
     add({callback.owner(), nullptr, std::string(key), stepsIn(seconds), Repeat::Forever, callback});
@@ -24,7 +26,8 @@ void Scheduler::scheduleOnce(std::string_view key, float seconds, Callback<> cal
     add({callback.owner(), nullptr, std::string(key), stepsIn(seconds), Repeat::Once, callback});
 }
 
-void Scheduler::scheduleOn(Node& node, std::string_view key, float seconds, Repeat repeat, Callback<> callback) {
+void Scheduler::scheduleOn(Node& node, std::string_view key, float seconds, Repeat repeat,
+                           Callback<> callback) {
     add({&node, &node, std::string(key), stepsIn(seconds), repeat, std::move(callback)});
 }
 
@@ -51,7 +54,8 @@ void Scheduler::unscheduleAll(const Tracked* owner) {
 }
 
 bool Scheduler::isScheduled(const Tracked* owner, std::string_view key) const {
-    return std::ranges::any_of(timers_, [&](const Timer& timer) { return timer.owner == owner && timer.key == key; });
+    return std::ranges::any_of(timers_,
+                               [&](const Timer& timer) { return timer.owner == owner && timer.key == key; });
 }
 
 void Scheduler::step() {

@@ -12,7 +12,9 @@ Sprite::Sprite(const Picture& picture) {
     setPicture(picture);
 }
 
-void Sprite::setPicture(std::string_view name) { setPicture(pictures().get(name)); }
+void Sprite::setPicture(std::string_view name) {
+    setPicture(pictures().get(name));
+}
 
 void Sprite::setPicture(const Picture& picture) {
     picture_ = picture;
@@ -28,8 +30,8 @@ void Sprite::draw(Canvas& canvas, const Transform& toCanvas) {
     if (!picture_)
         return;
     const Rect& rect = picture_.rect;
-    const Rect source{flipX_ ? rect.right() : rect.x, flipY_ ? rect.top() : rect.y, flipX_ ? -rect.width : rect.width,
-                      flipY_ ? -rect.height : rect.height};
+    const Rect source{flipX_ ? rect.right() : rect.x, flipY_ ? rect.top() : rect.y,
+                      flipX_ ? -rect.width : rect.width, flipY_ ? -rect.height : rect.height};
     canvas.drawQuad(toCanvas, {{}, rect.size()}, picture_.texture, source, tint(), blend_);
 }
 

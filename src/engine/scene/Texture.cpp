@@ -18,7 +18,9 @@ Texture* Texture::fromImage(const Image& image) {
 }
 
 Texture* Texture::target(Size size) {
-    const auto pixels = [](float points) { return std::max(1, static_cast<int>(std::lround(points * kDensity))); };
+    const auto pixels = [](float points) {
+        return std::max(1, static_cast<int>(std::lround(points * kDensity)));
+    };
     const int width = pixels(size.width);
     const int height = pixels(size.height);
     return wrap(backend().painter->createTarget(width, height), width, height);
@@ -29,12 +31,17 @@ Texture::Texture(std::unique_ptr<Surface> surface, int pixelWidth, int pixelHeig
     heldBytes += bytes();
 }
 
-Texture::~Texture() { heldBytes -= bytes(); }
-
-std::size_t Texture::bytes() const {
-    return sizeof(Color) * static_cast<std::size_t>(pixelSize_.width) * static_cast<std::size_t>(pixelSize_.height);
+Texture::~Texture() {
+    heldBytes -= bytes();
 }
 
-std::size_t Texture::totalBytes() { return heldBytes; }
+std::size_t Texture::bytes() const {
+    return sizeof(Color) * static_cast<std::size_t>(pixelSize_.width) *
+           static_cast<std::size_t>(pixelSize_.height);
+}
+
+std::size_t Texture::totalBytes() {
+    return heldBytes;
+}
 
 } // namespace engine

@@ -12,7 +12,9 @@ public:
 
     Size frameSize() const override { return frameSize_; }
     void poll(std::vector<WindowEvent>&) override {}
-    void wait(double seconds) override { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+    void wait(double seconds) override {
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    }
 
 private:
     Size frameSize_;
@@ -23,16 +25,21 @@ class NullPainter : public Painter {
 public:
     explicit NullPainter(Size frameSize) : frameSize_(frameSize), targetSize_(frameSize) {}
 
-    std::unique_ptr<Surface> upload(const Image& image) override { return createTarget(image.width, image.height); }
+    std::unique_ptr<Surface> upload(const Image& image) override {
+        return createTarget(image.width, image.height);
+    }
     std::unique_ptr<Surface> createTarget(int width, int height) override {
         return std::make_unique<Blank>(Size(width, height));
     }
-    void setTarget(Surface* target) override { targetSize_ = target ? static_cast<Blank*>(target)->size : frameSize_; }
+    void setTarget(Surface* target) override {
+        targetSize_ = target ? static_cast<Blank*>(target)->size : frameSize_;
+    }
     void setClip(std::optional<Rect>) override {}
     void clear(Color) override {}
     void draw(Surface*, Blend, std::span<const Vertex>, std::span<const int>) override {}
     Image read() override {
-        return Image::filled(static_cast<int>(targetSize_.width), static_cast<int>(targetSize_.height), colors::clear);
+        return Image::filled(static_cast<int>(targetSize_.width), static_cast<int>(targetSize_.height),
+                             colors::clear);
     }
     void present() override {}
 

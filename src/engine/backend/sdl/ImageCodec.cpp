@@ -1,0 +1,72 @@
+#include "engine/backend/sdl/Sdl.h"
+
+#include <SDL_image.h>
+
+namespace engine {
+namespace {
+
+constexpr int kJpegQuality = 90;
+
+Color straightened(Color color) {
+    if (color.a == 0 || color.a == 255)
+        return color;
+    const auto scaled = [&](int channel) {
+        return static_cast<std::uint8_t>(std::min(255, channel * 255 / color.a));
+    };
+    return {scaled(color.r), scaled(color.g), scaled(color.b), color.a};
+}
+
+/// A stream that appends to `bytes`.
+sdl::Owned<SDL_RWops, SDL_FreeRW> appendingTo(std::string& bytes) {
+    sdl::Owned<SDL_RWops, SDL_FreeRW> stream(SDL_AllocRW());
+    stream->hidden.unknown.data1 = &bytes;
+    stream->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return 0; };
+    stream->write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
+        static_cast<std::string*>(self->hidden.unknown.data1)
+            ->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    return stream;
+}
+
+} // namespace
+
+std::optional<Image> sdl::toImage(SDL_Surface* surface) {
+    const OwnedSurface rgba(surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+    if (!rgba)
+        return {};
+    Image image{rgba->w, rgba->h};
+    const auto* pixels = static_cast<const Color*>(rgba->pixels);
+    image.pixels.assign(pixels, pixels + static_cast<std::size_t>(rgba->w) * rgba->h);
+    for (Color& pixel : image.pixels)
+        if (pixel.a != 255)
+            pixel = pixel.premultiplied();
+    return image;
+}
+
+std::optional<Image> decodeImage(std::string_view bytes) {
+    if (!bytes.starts_with("\x89PNG") && !bytes.starts_with("\xFF\xD8"))
+        return {};
+    const sdl::OwnedSurface surface(
+        IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    return sdl::toImage(surface.get());
+}
+
+std::string encodeImage(const Image& image, ImageFormat format) {
+    auto pixels = image.pixels;
+    if (format == ImageFormat::Png)
+        for (Color& pixel : pixels)
+            pixel = straightened(pixel);
+    const sdl::OwnedSurface surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        pixels.data(), image.width, image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32));
+    if (pixels.empty() || !surface)
+        return {};
+    std::string bytes;
+    const auto stream = appendingTo(bytes);
+    const int result = format == ImageFormat::Png
+                           ? IMG_SavePNG_RW(surface.get(), stream.get(), 0)
+                           : IMG_SaveJPG_RW(surface.get(), stream.get(), 0, kJpegQuality);
+    return result == 0 ? bytes : "";
+}
+
+} // namespace engine
