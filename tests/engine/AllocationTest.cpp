@@ -1,7 +1,13 @@
 #include "Stage.h"
+#include "TestPackage.h"
 #include "engine/action/Actions.h"
+#include "engine/effect/ClippingNode.h"
+#include "engine/effect/ParticleSystem.h"
+#include "engine/effect/Rig.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/Sprite.h"
+#include "engine/widget/ControlButton.h"
+#include "engine/widget/ScrollView.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -49,6 +55,36 @@ TEST_F(Frames, AllocateNothingAndBatchSpritesOfOnePicture) {
     }
     EXPECT_EQ(allocations - allocatedBefore, 0u);
     EXPECT_EQ(canvas().batchCount() - batchesBefore, 60u);
+}
+
+TEST_F(Frames, AllocateNothingForEffectsAndScrolling) {
+    TestPackage package;
+    package.writePicture("a picture with a long name.png", 40, 40);
+    package.writePicture("dot.png", 40, 40);
+    package.write("rig.json", R"({"bones": [{"name": "a", "picture": "dot.png"}], "animations": {"x": {
+        "length": 0.2, "loop": true, "bones": {"a": {"picture": [[0.1, "a picture with a long name.png"]]}}}}})");
+    package.write("rain.plist", "<plist><dict><key>pictures</key><string>dot.png</string>"
+                                "<key>burst</key><real>99</real><key>rate</key><real>50</real>"
+                                "<key>duration</key><real>-1</real></dict></plist>");
+    Node* content = scene->addChild(ScrollView::create(windowSize()))->content();
+    content->addChild(ControlButton::create("dot.png"))->setSize({100, 100});
+    content->addChild(ParticleSystem::create("rain.plist"));
+    content->addChild(ClippingNode::create(Sprite::create("dot.png")))
+        ->addChild(Rig::create("rig.json"))
+        ->play("x");
+
+    const auto dragFor = [](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            touch(TouchPhase::Moved, {5, frame});
+            director().draw();
+        }
+    };
+    touch(TouchPhase::Began, {5, 5});
+    dragFor(60);
+    const std::size_t allocatedBefore = allocations;
+    dragFor(120);
+    EXPECT_EQ(allocations - allocatedBefore, 0u);
+    EXPECT_TRUE(package.errors.empty());
 }
 
 } // namespace

@@ -21,7 +21,7 @@ struct ParticleRecipe {
     static std::optional<ParticleRecipe> load(std::string_view file);
 
     std::vector<Picture> pictures;
-    std::vector<Color> colors{colors::white};
+    std::vector<Color> colors;
 
     float burst = 0;    ///< How many are thrown at the start.
     float rate = 0;     ///< How many more a second.

@@ -44,7 +44,7 @@ void Rig::setMix(std::string from, std::string to, float seconds) {
 void Rig::play(std::string_view name, Loop loop, RigListeners listeners) {
     const RigAnimation* found = data_.findAnimation(name);
     if (!found && !data_.file.empty())
-        log::error("The rig {} has no animation \"{}\"", data_.file, name);
+        log::error("the rig {} has no animation \"{}\"", data_.file, name);
 
     mixSeconds_ = 0;
     for (const Mix& mix : mixes_)

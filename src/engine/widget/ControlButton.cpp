@@ -24,7 +24,7 @@ void ControlButton::setPicture(Look look, std::string_view picture) {
 }
 
 void ControlButton::setFace(Look look, Sprite* face) {
-    if (face && !size().isEmpty())
+    if (dynamic_cast<Scale9Sprite*>(face) && !size().isEmpty())
         face->setSize(size());
     Control::setFace(look, face);
 }
@@ -32,7 +32,7 @@ void ControlButton::setFace(Look look, Sprite* face) {
 void ControlButton::setSize(Size size) {
     Control::setSize(size);
     for (const Look look : {Look::Normal, Look::Pressed, Look::Disabled})
-        if (Sprite* background = face(look))
+        if (auto* background = dynamic_cast<Scale9Sprite*>(face(look)))
             background->setSize(size);
     if (title_)
         title_->setPosition(size.center());

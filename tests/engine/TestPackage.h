@@ -1,0 +1,47 @@
+// A folder of resources that a test writes for itself.
+#pragma once
+
+#include "engine/backend/Image.h"
+#include "engine/core/Log.h"
+#include "engine/io/Resources.h"
+#include "engine/scene/Texture.h"
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace engine {
+
+class TestPackage {
+public:
+    TestPackage() {
+        std::filesystem::create_directories(root_);
+        resources::setRoot(root_);
+        log::setListener([this](log::Level level, std::string_view line) {
+            if (level == log::Level::Error)
+                errors.emplace_back(line);
+        });
+    }
+    ~TestPackage() {
+        log::setListener({});
+        std::filesystem::remove_all(root_);
+    }
+
+    void write(std::string_view name, std::string_view bytes) { std::ofstream(root_ / name) << bytes; }
+    void write(std::string_view name, const Image& image) {
+        write(name, encodeImage(image, ImageFormat::Png));
+    }
+    /// Plain white, and this many points large.
+    void writePicture(std::string_view name, int width, int height) {
+        write(name, Image::filled(width * Texture::kDensity, height * Texture::kDensity, colors::white));
+    }
+
+    /// What has been logged as an error.
+    std::vector<std::string> errors;
+
+private:
+    std::filesystem::path root_ =
+        std::filesystem::temp_directory_path() / fmt::format("package-{}", getpid());
+};
+
+} // namespace engine
