@@ -1,0 +1,20 @@
+#include "clinic/bars/DailyTaskButton.h"
+
+#include "engine/action/Actions.h"
+
+using namespace engine;
+
+DailyTaskButton::DailyTaskButton() : ControlButton("ui/ui_game_1.png", "ui/ui_game_2.png") {
+    setZoomsOnTouch(false);
+}
+
+void DailyTaskButton::startAnimation() {
+    stopAnimation();
+    const auto pulse = sequence(scaleTo(0.25f, 1.2f), scaleTo(0.15f, 1));
+    run(forever(sequence(delay(1.5f), pulse, pulse)));
+}
+
+void DailyTaskButton::stopAnimation() {
+    stopAllActions();
+    setScale(1);
+}

@@ -1,0 +1,14 @@
+// The mini-game button. Its owner places it and decides what a tap does.
+#pragma once
+
+#include "engine/widget/ControlButton.h"
+
+class DailyTaskButton : public engine::ControlButton {
+public:
+    static DailyTaskButton* create() { return engine::make<DailyTaskButton>(); }
+    DailyTaskButton();
+
+    /// Draws attention with a double pulse every 2.3 seconds.
+    void startAnimation();
+    void stopAnimation();
+};

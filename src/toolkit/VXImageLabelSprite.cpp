@@ -1,0 +1,78 @@
+#include "toolkit/VXImageLabelSprite.h"
+
+#include "engine/action/Actions.h"
+
+#include <cstdlib>
+#include <fmt/core.h>
+
+using namespace engine;
+
+namespace {
+constexpr int kCountTag = 1;
+}
+
+VXImageLabelSprite* VXImageLabelSprite::createNumber(std::string_view pattern, int number, Align alignment,
+                                                     float space) {
+    auto* label = node();
+    label->mapDigits(pattern);
+    label->setAlignment(alignment);
+    label->setTextWithSpace(std::to_string(number), space, alignment);
+    return label;
+}
+
+void VXImageLabelSprite::mapDigits(std::string_view pattern) {
+    for (char digit = '0'; digit <= '9'; ++digit)
+        mapTextWithImageName(digit, fmt::format(fmt::runtime(pattern), digit));
+}
+
+void VXImageLabelSprite::setTextWithSpace(std::string_view text, float space, Align alignment) {
+    space_ = text.size() < 2 ? 0 : space;
+    layOut(text, space_, alignment);
+}
+
+void VXImageLabelSprite::layOut(std::string_view text, float space, Align alignment) {
+    text_ = text;
+    removeAllChildren();
+    float total = 0;
+    for (const char character : text_)
+        if (const auto found = pictures_.find(character); found != pictures_.end())
+            total += space + addChild(Sprite::create(found->second))->width();
+
+    const float start = alignment == Align::Left ? 0 : alignment == Align::Center ? -total / 2 : -total;
+    int place = 0;
+    for (Node* glyph : children()) {
+        glyph->setAnchor(glyphAnchor_);
+        glyph->setPosition({start + place++ * (space + glyph->width()), 0});
+    }
+}
+
+VXImageLabelSpriteFormated* VXImageLabelSpriteFormated::create(Align alignment) {
+    auto* label = make<VXImageLabelSpriteFormated>();
+    label->setAlignment(alignment);
+    return label;
+}
+
+void VXImageLabelSpriteFormated::setText(std::string_view text, float seconds) {
+    if (text == target_)
+        return;
+    const std::int64_t from = std::atoll(target_.c_str());
+    target_ = text;
+    stopAction(kCountTag);
+    if (seconds == 0)
+        displayString(target_);
+    else
+        run(VXImageLabelSpriteFromTo{seconds, from, std::atoll(target_.c_str())}.action(), kCountTag);
+}
+
+void VXImageLabelSpriteFormated::displayString(std::string_view text) {
+    if (text != shownText())
+        VXImageLabelSprite::setText(text);
+}
+
+Action VXImageLabelSpriteFromTo::action() const {
+    return animateWith(
+        seconds, [from = from, span = static_cast<float>(to - from)](Node& node, float progress) {
+            if (auto* label = dynamic_cast<VXImageLabelSpriteFormated*>(&node))
+                label->displayString(std::to_string(from + static_cast<std::int64_t>(span * progress)));
+        });
+}
