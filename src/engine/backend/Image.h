@@ -3,6 +3,7 @@
 
 #include "engine/core/Color.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,13 @@ struct Image {
 
     Color& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
     Color at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+
+    /// Copies in as much of `part` as fits.
+    void paste(const Image& part, int left, int top) {
+        for (int y = std::max(0, -top); y < std::min(part.height, height - top); ++y)
+            for (int x = std::max(0, -left); x < std::min(part.width, width - left); ++x)
+                at(left + x, top + y) = part.at(x, y);
+    }
 };
 
 enum class ImageFormat { Png, Jpeg };

@@ -46,12 +46,6 @@ std::vector<Image> renderLines(std::string_view text, std::string_view font, int
     return lines;
 }
 
-void paste(const Image& line, Image& page, int left, int top) {
-    for (int y = std::max(0, -top); y < std::min(line.height, page.height - top); ++y)
-        for (int x = std::max(0, -left); x < std::min(line.width, page.width - left); ++x)
-            page.at(left + x, top + y) = line.at(x, y);
-}
-
 /// None, half or all of the spare room, for the first, middle and last alignment.
 template <class Alignment>
 int margin(int spare, Alignment alignment) {
@@ -93,7 +87,7 @@ void Label::render() {
     const bool tight = lines.size() == 1 && textHeight > page.height;
     int top = margin(page.height - textHeight, tight ? VerticalAlign::Middle : style_.verticalAlign);
     for (const auto& line : lines) {
-        paste(line, page, margin(width - line.width, style_.align), top);
+        page.paste(line, margin(width - line.width, style_.align), top);
         top += lineHeight;
     }
     setPicture(Picture::of(Texture::fromImage(page)));

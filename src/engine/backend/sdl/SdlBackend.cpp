@@ -1,0 +1,81 @@
+#include "engine/backend/Backend.h"
+#include "engine/backend/sdl/SdlFonts.h"
+#include "engine/backend/sdl/SdlPainter.h"
+#include "engine/backend/sdl/SdlSpeaker.h"
+#include "engine/backend/sdl/SdlWindow.h"
+#include "engine/core/Log.h"
+
+#include <dlfcn.h>
+
+namespace engine {
+namespace {
+
+constexpr Size kUsualFrame{640, 960};
+
+/// From 2:3 to 9:19.5.
+Size portrait(Size wanted) {
+    const Size size = wanted.isEmpty() ? kUsualFrame : wanted;
+    return {size.width, std::round(std::clamp(size.height, size.width * 3 / 2, size.width * 19.5f / 9))};
+}
+
+/// Leaves room for the title bar.
+Size fittingTheDisplay(Size frame) {
+    SDL_Rect display;
+    if (SDL_GetDisplayUsableBounds(0, &display) != 0)
+        return frame;
+    return frame * std::min({1.f, display.w / frame.width, 0.92f * display.h / frame.height});
+}
+
+bool startVideo(bool offscreen) {
+#ifdef __SANITIZE_ADDRESS__
+    // Mesa keeps memory for good, which looks like a leak once its driver has been unloaded.
+    dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE);
+#endif
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (offscreen)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    const bool chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    if (!chosen && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        return false;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return false;
+    // Left to itself, SDL falls back on a driver that shows nothing.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return chosen || (driver != "offscreen" && driver != "dummy");
+}
+
+std::unique_ptr<Speaker> openSpeaker(bool mute) {
+    if (!mute) {
+        if (auto speaker = sdl::SdlSpeaker::open())
+            return speaker;
+        log::warning("there is no sound device, so the game plays silently");
+    }
+    return nullBackend().speaker;
+}
+
+} // namespace
+
+std::optional<Backend> sdlBackend(const WindowOptions& options, std::string& problem) {
+    if (!startVideo(options.offscreen)) {
+        problem = "There is no display: start the game from a desktop, or run it under xvfb-run.";
+        return {};
+    }
+    const Size frame = portrait(options.frameSize);
+    const Size size = options.offscreen || !options.frameSize.isEmpty() ? frame : fittingTheDisplay(frame);
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    sdl::Owned<SDL_Window, SDL_DestroyWindow> window(
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         static_cast<int>(size.width), static_cast<int>(size.height), flags));
+    auto painter = window ? sdl::SdlPainter::open(window.get(), frame, options.vsync) : nullptr;
+    if (!painter) {
+        problem = "OpenGL is not available: install your graphics driver, or libgl1-mesa-dri and libegl1.";
+        return {};
+    }
+    return Backend{std::make_unique<sdl::SdlWindow>(std::move(window), frame), std::move(painter),
+                   std::make_unique<sdl::SdlFonts>(), openSpeaker(options.mute)};
+}
+
+} // namespace engine

@@ -1,0 +1,51 @@
+#include "engine/backend/sdl/SdlSpeaker.h"
+
+namespace engine::sdl {
+namespace {
+
+int level(float volume) {
+    return static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME);
+}
+
+} // namespace
+
+std::unique_ptr<SdlSpeaker> SdlSpeaker::open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0)
+        return nullptr;
+    Mix_AllocateChannels(kChannels);
+    return std::make_unique<SdlSpeaker>();
+}
+
+bool SdlSpeaker::loadMusic(const std::string& path) {
+    music_[path].reset(Mix_LoadMUS_RW(SDL_RWFromFile(path.c_str(), "rb"), true)); // By content, not by name.
+    return music_[path] != nullptr;
+}
+
+void SdlSpeaker::playMusic(const std::string& path, bool loop) {
+    Mix_PlayMusic(music_[path].get(), loop ? -1 : 1);
+}
+
+void SdlSpeaker::setMusicVolume(float volume) {
+    Mix_VolumeMusic(level(volume));
+}
+
+bool SdlSpeaker::loadEffect(const std::string& path) {
+    effects_[path].reset(Mix_LoadWAV(path.c_str()));
+    return effects_[path] != nullptr;
+}
+
+void SdlSpeaker::playEffect(const std::string& path, bool loop, unsigned id) {
+    if (const int channel = Mix_PlayChannel(-1, effects_[path].get(), loop ? -1 : 0); channel >= 0)
+        playing_[channel] = id;
+}
+
+void SdlSpeaker::stopEffect(unsigned id) {
+    if (const auto channel = std::ranges::find(playing_, id); channel != playing_.end())
+        Mix_HaltChannel(static_cast<int>(channel - playing_.begin()));
+}
+
+void SdlSpeaker::setEffectsVolume(float volume) {
+    Mix_Volume(-1, level(volume));
+}
+
+} // namespace engine::sdl
