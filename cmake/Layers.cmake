@@ -1,7 +1,8 @@
 # add_layer(NAME [USES layer...])
 #
 # Makes the folder src/NAME a library. Its include path holds a link to that folder alone, plus those of
-# the layers it uses, so an include against the direction of the layers does not compile.
+# the layers it uses, so an include against the direction of the layers does not compile. What
+# is in its jni/ folder is left to the shared library.
 function(add_layer name)
     cmake_parse_arguments(ARG "" "" "USES" ${ARGN})
     set(folder ${PROJECT_SOURCE_DIR}/src/${name})
@@ -10,6 +11,7 @@ function(add_layer name)
     file(CREATE_LINK ${folder} ${view}/${name} SYMBOLIC)
 
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/src/${name}/jni/")
     if(NOT sources)
         add_library(${name} INTERFACE)
         target_include_directories(${name} INTERFACE ${view})

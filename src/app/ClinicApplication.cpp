@@ -9,6 +9,8 @@
 #include "engine/io/Resources.h"
 #include "engine/io/Store.h"
 #include "engine/scene/Director.h"
+#include "state/CoinService.h"
+#include "toolkit/WQUtilities.h"
 
 #include <utility>
 
@@ -17,6 +19,7 @@ using namespace engine;
 namespace {
 
 constexpr std::string_view kFirstRunKey = "SANDBOX_BONUS_PRE_SAVE_TIME";
+constexpr int kSecondsToFirstBonus = 3600;
 
 constexpr std::string_view kPreloadedEffects[] = {
     "sound/sub_button.mp3", "sound/main_button.mp3", "sound/shower.mp3",   "sound/cat.mp3",
@@ -30,13 +33,14 @@ void noteFirstRun() {
         return;
     store().setInt(kFirstRunKey, static_cast<int>(wallclock::now()));
     store().flush();
+    WQUtilities::sendLifeFullNotification(kSecondsToFirstBonus);
 }
 
 /// The design area is always as wide as the layout, and as tall as the screen's shape makes it.
 void fitDesignToScreen() {
     const Size frame = backend().window->frameSize();
     resources::setSearchPaths({"sd"});
-    director().setDesignSize({320, 320 * frame.height / frame.width});
+    director().setDesignSize({kSizeDevice.width, kSizeDevice.width * frame.height / frame.width});
 }
 
 void preloadSounds() {
@@ -51,6 +55,7 @@ void preloadSounds() {
 } // namespace
 
 bool ClinicApplication::didFinishLaunching() {
+    vx::Utilities::createStorage();
     AppConfig::getInstance()->doGetConfig(ZQSpread::getAppVersion());
     ZQAD::loadAD();
     ZQSpread::saveStartGameFlurryEvent();
@@ -59,6 +64,7 @@ bool ClinicApplication::didFinishLaunching() {
     ZQAD::cacheInterstritial();
     preloadSounds();
     director().runScene(Scene::create());
+    CoinService::instance()->startCoinsUpdateListenser();
     listener_.checkAndShowAddToShortcut();
     return true;
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Notices.h"
 #include "engine/io/Store.h"
 #include "engine/scene/Scheduler.h"
+#include "toolkit/NoticeNames.h"
 
 using namespace engine;
 
@@ -37,8 +38,8 @@ void WeakListener::doCheckAndShowAddToShortcut() {
 
     const bool hasShortcut = ZQSpread::didAddToScreen();
     if (starts % kStartsPerOffer == 0 && !hasShortcut)
-        notices().post("INSTALL_SHORTCUT_ADD_TO_SCREEN");
-    notices().post("INSTALL_SHORTCUT_SHOW_TO_SCREEN");
+        notices().post(kOfferShortcutNotice);
+    notices().post(kShortcutCheckedNotice);
 }
 
 void WeakListener::doRefreshConfig() {

@@ -9,3 +9,5 @@ inline constexpr std::string_view kRefreshCoinsNotice = "VIDEO_FINISHED_NEED_REF
 inline constexpr std::string_view kDailyBonusFinishedNotice = "DAILYBONUS_FINISHED";
 /// Asks the scene on stage to offer the home-screen shortcut.
 inline constexpr std::string_view kOfferShortcutNotice = "INSTALL_SHORTCUT_ADD_TO_SCREEN";
+/// Follows every check for that shortcut, so that the title can show or hide its button.
+inline constexpr std::string_view kShortcutCheckedNotice = "INSTALL_SHORTCUT_SHOW_TO_SCREEN";
