@@ -1,0 +1,23 @@
+// What a test needs to play the game: make a `Player`, touch things, and look at the screen and the store.
+//
+//     Player player;                                // or Player player(withPixels()), for `colorAt` and `image`
+//     player.open("DoctorFirScene", 2);
+//     player.tap("ui/next.png");
+//     EXPECT_TRUE(shows("ui/tick.png"));
+//
+// A step that cannot be done, or an error in the log, throws and so fails the test.
+#pragma once
+
+#include "drive/Player.h"
+#include "engine/io/Store.h"
+
+#include <gmock/gmock.h>
+
+using namespace drive;
+
+/// The shortest, a usual and the tallest window, in pixels.
+inline constexpr engine::Size kFrameSizes[] = {{640, 960}, {640, 1136}, {640, 1386}};
+
+inline PlayerOptions withPixels(engine::Size frameSize = kFrameSizes[0]) {
+    return {.display = PlayerOptions::Display::Offscreen, .frameSize = frameSize};
+}

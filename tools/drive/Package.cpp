@@ -1,0 +1,3 @@
+#include "drive/Package.h"
+
+const char* drive::packageFolder() { return PETCLINIC_RESOURCES; }

@@ -1,0 +1,8 @@
+// Where this build's baked resources are.
+#pragma once
+
+namespace drive {
+
+const char* packageFolder();
+
+} // namespace drive

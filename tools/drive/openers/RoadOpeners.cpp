@@ -1,0 +1,5 @@
+#include "drive/Opener.h"
+
+using namespace engine;
+
+drive::Openers drive::roadOpeners() { return {}; }
