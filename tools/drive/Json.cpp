@@ -39,7 +39,9 @@ void write(Writer& json, const Shown& item) {
     json.Key(item.picture.empty() ? "text" : "picture");
     write(json, item.picture.empty() ? item.text : item.picture);
     const auto tenths = [](float points) { return std::round(points * 10.0) / 10; };
-    writeList(json, "box", std::array{tenths(item.box.x), tenths(item.box.y), tenths(item.box.width), tenths(item.box.height)});
+    writeList(
+        json, "box",
+        std::array{tenths(item.box.x), tenths(item.box.y), tenths(item.box.width), tenths(item.box.height)});
     json.EndObject();
 }
 

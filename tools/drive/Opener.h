@@ -13,7 +13,8 @@ struct Opener {
     /// A class's name without its namespace.
     std::string_view name;
     /// Sets the progress and the play state that the way there would have set, and asks the director for the
-    /// scene: `runScene` for one of the road, `pushScene` for one that pops itself, `showWidget` for a widget.
+    /// scene: `runScene` for one of the road, `pushScene` for one that pops itself, `showWidget` for a
+    /// widget.
     std::function<void(int number)> open;
     /// The pet kind, game id or door, when the script gives none.
     int usualNumber = 1;

@@ -1,3 +1,5 @@
 #include "drive/Package.h"
 
-const char* drive::packageFolder() { return PETCLINIC_RESOURCES; }
+const char* drive::packageFolder() {
+    return PETCLINIC_RESOURCES;
+}

@@ -31,7 +31,12 @@ Backend backendFor(const PlayerOptions& options) {
     if (offscreen)
         setenv("LP_NUM_THREADS", "1", false); // Many plays run at once, and each draws little.
     std::string problem;
-    auto made = sdlBackend({.title = "Pet Clinic", .frameSize = options.frameSize, .offscreen = offscreen, .vsync = false, .mute = offscreen}, problem);
+    auto made = sdlBackend({.title = "Pet Clinic",
+                            .frameSize = options.frameSize,
+                            .offscreen = offscreen,
+                            .vsync = false,
+                            .mute = offscreen},
+                           problem);
     if (!made)
         throw Failure(problem);
     return std::move(*made);
@@ -44,7 +49,9 @@ std::string makeTemporaryFolder() {
     return path;
 }
 
-int stepsIn(double seconds) { return static_cast<int>(std::lround(seconds * kStepsPerSecond)); }
+int stepsIn(double seconds) {
+    return static_cast<int>(std::lround(seconds * kStepsPerSecond));
+}
 
 } // namespace
 
@@ -128,7 +135,9 @@ void Player::showInRealTime() {
     std::this_thread::sleep_until(due);
 }
 
-void Player::wait(double seconds) { step(stepsIn(seconds)); }
+void Player::wait(double seconds) {
+    step(stepsIn(seconds));
+}
 
 bool Player::waitFor(const std::function<bool()>& condition, double seconds) {
     launch();
@@ -142,12 +151,14 @@ bool Player::waitFor(const std::function<bool()>& condition, double seconds) {
 
 void Player::until(std::string_view className, double seconds) {
     if (!waitFor([&] { return !director().isChangingScene() && isScene(className); }, seconds))
-        throw Failure(fmt::format("{} did not come in {} s; the scene is {}", className, seconds, sceneName()));
+        throw Failure(
+            fmt::format("{} did not come in {} s; the scene is {}", className, seconds, sceneName()));
 }
 
 void Player::untilShown(std::string_view picture, double seconds) {
     if (!waitFor([&] { return !director().isChangingScene() && shows(picture); }, seconds))
-        throw Failure(fmt::format("{} was not shown in {} s; the scene is {}", picture, seconds, sceneName()));
+        throw Failure(
+            fmt::format("{} was not shown in {} s; the scene is {}", picture, seconds, sceneName()));
 }
 
 // Touches.
@@ -258,6 +269,8 @@ void Player::handOver() {
     game_.run();
 }
 
-std::vector<std::string> Player::takeSounds() { return std::exchange(sounds_, {}); }
+std::vector<std::string> Player::takeSounds() {
+    return std::exchange(sounds_, {});
+}
 
 } // namespace drive

@@ -1,5 +1,6 @@
-// Plays the real game on a virtual clock. All its input goes through the window's events, as a finger's would.
-// It draws only for a screenshot, so it plays far faster than real time. A process can have one player.
+// Plays the real game on a virtual clock. All its input goes through the window's events, as a finger's
+// would. It draws only for a screenshot, so it plays far faster than real time. A process can have one
+// player.
 #pragma once
 
 #include "app/ClinicApplication.h"
@@ -45,7 +46,8 @@ public:
     explicit Player(const PlayerOptions& options = {});
     ~Player();
 
-    /// Set the store and the host's answers first. Everything below launches the game if that has not happened.
+    /// Set the store and the host's answers first. Everything below launches the game if that has not
+    /// happened.
     void launch();
     void open(std::string_view className, std::optional<int> number = {});
 

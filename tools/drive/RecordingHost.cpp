@@ -5,7 +5,9 @@
 
 namespace drive {
 
-std::vector<HostCall> RecordingHost::takeCalls() { return std::exchange(calls_, {}); }
+std::vector<HostCall> RecordingHost::takeCalls() {
+    return std::exchange(calls_, {});
+}
 
 int RecordingHost::countOf(std::string_view method) const {
     return static_cast<int>(std::ranges::count(calls_, method, &HostCall::method));

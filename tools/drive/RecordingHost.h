@@ -16,7 +16,9 @@ struct HostCall {
 class RecordingHost : public engine::JavaHost {
 public:
     /// A method without an answer gives false, 0 or an empty text.
-    void answer(std::string method, engine::JavaValue value) { answers_[std::move(method)] = std::move(value); }
+    void answer(std::string method, engine::JavaValue value) {
+        answers_[std::move(method)] = std::move(value);
+    }
 
     /// The calls since they were last taken.
     std::vector<HostCall> takeCalls();
@@ -27,7 +29,8 @@ public:
 
 private:
     /// As on the desktop, the home-screen shortcut and the charging boost do not offer themselves.
-    std::map<std::string, engine::JavaValue> answers_{{"isChargingBoostOpen", true}, {"didAddToScreen", true}};
+    std::map<std::string, engine::JavaValue> answers_{{"isChargingBoostOpen", true},
+                                                      {"didAddToScreen", true}};
     std::vector<HostCall> calls_;
 };
 

@@ -24,7 +24,8 @@ void collect(Node* node, const Transform& parent, Rect view, std::vector<Shown>&
     const Rect box = toWorld.apply(Rect{{}, node->size()});
     const bool hasContent = !node->shownPicture().empty() || !node->shownText().empty();
     if (hasContent && node->opacity() > 0 && !box.intersection(view).size().isEmpty())
-        list.push_back({std::string(node->shownPicture()), std::string(node->shownText()), box, box.intersection(view), node});
+        list.push_back({std::string(node->shownPicture()), std::string(node->shownText()), box,
+                        box.intersection(view), node});
     for (Node* child : node->children())
         if (child->z() >= 0)
             collect(child, inner, view, list);
@@ -51,11 +52,13 @@ std::optional<Shown> findPicture(std::string_view picture) {
     return found != list.rend() ? std::optional(*found) : std::nullopt;
 }
 
-bool showsText(std::string_view text) { return std::ranges::count(shown(), text, &Shown::text) > 0; }
+bool showsText(std::string_view text) {
+    return std::ranges::count(shown(), text, &Shown::text) > 0;
+}
 
 std::string classNameOf(const Node& node) {
-    const std::unique_ptr<char, void (*)(void*)> full(abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr),
-                                                      std::free);
+    const std::unique_ptr<char, void (*)(void*)> full(
+        abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), std::free);
     const std::string_view name = full.get();
     return std::string(name.substr(name.rfind(':') + 1));
 }

@@ -22,7 +22,9 @@ std::vector<Shown> shown();
 std::vector<Shown> shownStartingWith(std::string_view prefix);
 /// The topmost.
 std::optional<Shown> findPicture(std::string_view picture);
-inline bool shows(std::string_view picture) { return findPicture(picture).has_value(); }
+inline bool shows(std::string_view picture) {
+    return findPicture(picture).has_value();
+}
 bool showsText(std::string_view text);
 
 /// Without its namespace.

@@ -42,7 +42,8 @@ bool storeHolds(const std::string& key, const Store::Value& wanted) {
     if (const auto* real = std::get_if<double>(&wanted))
         return store().getFloat(key) == static_cast<float>(*real);
     const auto* whole = std::get_if<std::int64_t>(&wanted);
-    return whole ? store().getDouble(key, 0.5) == static_cast<double>(*whole) : store().values().at(key) == wanted;
+    return whole ? store().getDouble(key, 0.5) == static_cast<double>(*whole)
+                 : store().values().at(key) == wanted;
 }
 
 } // namespace
@@ -154,7 +155,8 @@ void Script::expect(Arguments& arguments) {
             throw Failure(fmt::format("{} is not {}", wanted, subject));
     } else if (!storeHolds(subject, parseValue(wanted))) {
         const bool isSet = store().contains(subject);
-        throw Failure(fmt::format("{} is {}, not {}", subject, isSet ? toJson(store().values().at(subject)) : "unset", wanted));
+        throw Failure(fmt::format("{} is {}, not {}", subject,
+                                  isSet ? toJson(store().values().at(subject)) : "unset", wanted));
     }
 }
 

@@ -35,7 +35,10 @@ int main(int argc, char** argv) try {
 
     CLI::App app("Plays Pet Clinic from a script, on a virtual clock.");
     app.add_option("--seed", options.seed, "Seeds all that is random");
-    app.add_option("--size", size, "The window in pixels (640x960)")->delimiter('x')->type_name("WxH")->check(CLI::Range(32, 8192));
+    app.add_option("--size", size, "The window in pixels (640x960)")
+        ->delimiter('x')
+        ->type_name("WxH")
+        ->check(CLI::Range(32, 8192));
     app.add_option("--save-dir", options.saveFolder, "Keeps the save here, and not in a temporary folder");
     app.add_flag("--window", window, "Shows the play in real time, then leaves the mouse in control");
     app.add_flag("--verbose", verbose, "Shows the whole log");

@@ -2,4 +2,6 @@
 
 using namespace engine;
 
-drive::Openers drive::bathOpeners() { return {}; }
+drive::Openers drive::bathOpeners() {
+    return {};
+}

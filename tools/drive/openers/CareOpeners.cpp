@@ -2,4 +2,6 @@
 
 using namespace engine;
 
-drive::Openers drive::careOpeners() { return {}; }
+drive::Openers drive::careOpeners() {
+    return {};
+}

@@ -2,4 +2,6 @@
 
 using namespace engine;
 
-drive::Openers drive::doctorOpeners() { return {}; }
+drive::Openers drive::doctorOpeners() {
+    return {};
+}

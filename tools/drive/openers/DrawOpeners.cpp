@@ -2,4 +2,6 @@
 
 using namespace engine;
 
-drive::Openers drive::drawOpeners() { return {}; }
+drive::Openers drive::drawOpeners() {
+    return {};
+}

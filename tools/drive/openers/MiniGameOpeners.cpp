@@ -2,4 +2,6 @@
 
 using namespace engine;
 
-drive::Openers drive::miniGameOpeners() { return {}; }
+drive::Openers drive::miniGameOpeners() {
+    return {};
+}

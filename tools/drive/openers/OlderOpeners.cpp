@@ -2,4 +2,6 @@
 
 using namespace engine;
 
-drive::Openers drive::olderOpeners() { return {}; }
+drive::Openers drive::olderOpeners() {
+    return {};
+}

@@ -2,4 +2,6 @@
 
 using namespace engine;
 
-drive::Openers drive::olderRoomOpeners() { return {}; }
+drive::Openers drive::olderRoomOpeners() {
+    return {};
+}

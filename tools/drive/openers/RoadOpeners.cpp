@@ -2,4 +2,6 @@
 
 using namespace engine;
 
-drive::Openers drive::roadOpeners() { return {}; }
+drive::Openers drive::roadOpeners() {
+    return {};
+}

@@ -2,4 +2,6 @@
 
 using namespace engine;
 
-drive::Openers drive::stickerOpeners() { return {}; }
+drive::Openers drive::stickerOpeners() {
+    return {};
+}

@@ -2,4 +2,6 @@
 
 using namespace engine;
 
-drive::Openers drive::toolkitOpeners() { return {}; }
+drive::Openers drive::toolkitOpeners() {
+    return {};
+}
