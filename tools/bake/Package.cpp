@@ -1,0 +1,19 @@
+#include "bake/Package.h"
+
+#include "bake/Borrowed.h"
+#include "bake/DataFiles.h"
+#include "bake/Pictures.h"
+
+namespace bake {
+
+Jobs packageJobs(const Path& assets) {
+    const Library library(assets);
+    Jobs jobs;
+    const auto add = [&](Jobs more) { std::move(more.begin(), more.end(), std::back_inserter(jobs)); };
+    add(pictureJobs(findPictures(library)));
+    add(dataFileJobs(assets, library));
+    add(borrowedJobs());
+    return jobs;
+}
+
+} // namespace bake
