@@ -7,7 +7,8 @@
 namespace bake {
 namespace {
 
-constexpr const char* kFredoka = NODE_MODULES "/@expo-google-fonts/fredoka/600SemiBold/Fredoka_600SemiBold.ttf";
+constexpr const char* kFredoka =
+    NODE_MODULES "/@expo-google-fonts/fredoka/600SemiBold/Fredoka_600SemiBold.ttf";
 constexpr const char* kFallback = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
 constexpr const char* kIcons = NODE_MODULES "/@iconify-json/fluent-emoji-flat/icons.json";
 

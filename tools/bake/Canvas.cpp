@@ -58,7 +58,8 @@ void Canvas::draw(const std::string& svg, double x, double y, double width, doub
         fail(error);
     // Drawing on the box alone keeps the renderer's working layers as small as the picture.
     const std::shared_ptr<cairo_surface_t> box(
-        cairo_surface_create_for_rectangle(surface_.get(), toPixels(x), toPixels(y), toPixels(width), toPixels(height)),
+        cairo_surface_create_for_rectangle(surface_.get(), toPixels(x), toPixels(y), toPixels(width),
+                                           toPixels(height)),
         cairo_surface_destroy);
     const std::shared_ptr<cairo_t> context(cairo_create(box.get()), cairo_destroy);
     const RsvgRectangle viewport{0, 0, double(toPixels(width)), double(toPixels(height))};
@@ -92,8 +93,9 @@ void Canvas::saveJpeg(const Path& file) const {
         for (const int shift : {16, 8, 0})
             rgb.push_back((pixel >> shift & 255) + 255 - (pixel >> 24));
     const int width = cairo_image_surface_get_width(surface_.get());
-    const auto picture = owned(gdk_pixbuf_new_from_data(rgb.data(), GDK_COLORSPACE_RGB, false, 8, width,
-                                                        int(pixels().size()) / width, width * 3, nullptr, nullptr));
+    const auto picture =
+        owned(gdk_pixbuf_new_from_data(rgb.data(), GDK_COLORSPACE_RGB, false, 8, width,
+                                       int(pixels().size()) / width, width * 3, nullptr, nullptr));
     GError* error = nullptr;
     if (!gdk_pixbuf_save(picture.get(), file.c_str(), "jpeg", &error, "quality", "95", nullptr))
         fail(error);

@@ -20,12 +20,14 @@ std::vector<Picture> choose(const Path& assets, const std::string& choice) {
     const bool isSource = exists(Path(choice));
     const std::string prefix = isSource ? relative(Path(choice), assets).string() : "";
     std::erase_if(pictures, [&](const Picture& picture) {
-        return isSource ? !picture.origin.starts_with(prefix) : fnmatch(choice.c_str(), picture.name.c_str(), 0) != 0;
+        return isSource ? !picture.origin.starts_with(prefix)
+                        : fnmatch(choice.c_str(), picture.name.c_str(), 0) != 0;
     });
     if (pictures.empty())
         throw Error("no picture matches " + choice);
     // One drawing under several names is shown once.
-    const auto repeats = std::ranges::unique(pictures, {}, [](const Picture& picture) { return picture.drawing.svg; });
+    const auto repeats =
+        std::ranges::unique(pictures, {}, [](const Picture& picture) { return picture.drawing.svg; });
     pictures.erase(repeats.begin(), repeats.end());
     return pictures;
 }
@@ -43,18 +45,21 @@ void writeContactSheet(const Path& assets, const std::string& choice, const Path
         width *= scale;
         height *= scale;
         const std::string name = Path(picture.name).filename();
-        const auto place = shelves.add(std::max(width, double(name.size()) * kLetterWidth), height + kNameHeight);
+        const auto place =
+            shelves.add(std::max(width, double(name.size()) * kLetterWidth), height + kNameHeight);
         places.push_back(place);
-        backing += fmt::format(R"(<rect x="{}" y="{}" width="{}" height="{}" fill="#A9BCCB"/>)"
-                               R"(<text x="{}" y="{}">{}</text>)",
-                               place.x, place.y, width, height, place.x, place.y + height + 9, escapeXml(name));
+        backing +=
+            fmt::format(R"(<rect x="{}" y="{}" width="{}" height="{}" fill="#A9BCCB"/>)"
+                        R"(<text x="{}" y="{}">{}</text>)",
+                        place.x, place.y, width, height, place.x, place.y + height + 9, escapeXml(name));
     }
 
     Canvas canvas(kWidth, shelves.height());
-    canvas.draw(fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {0} {1}" font-family="Fredoka" )"
-                            R"(font-size="9"><rect width="{0}" height="{1}" fill="#C5D3DE"/>{2}</svg>)",
-                            kWidth, shelves.height(), backing),
-                0, 0, kWidth, shelves.height());
+    canvas.draw(
+        fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {0} {1}" font-family="Fredoka" )"
+                    R"(font-size="9"><rect width="{0}" height="{1}" fill="#C5D3DE"/>{2}</svg>)",
+                    kWidth, shelves.height(), backing),
+        0, 0, kWidth, shelves.height());
     for (size_t i = 0; i < pictures.size(); ++i) {
         const auto& [svg, width, height] = pictures[i].drawing;
         canvas.draw(svg, places[i].x, places[i].y, width, height);

@@ -21,7 +21,8 @@ void checkSyntax(const Path& name, const std::string& origin, const std::string&
     const std::string_view start = trim(text);
     if (start.starts_with('{') || name.extension() == ".json") {
         rapidjson::Document json;
-        if (json.Parse<rapidjson::kParseCommentsFlag | rapidjson::kParseTrailingCommasFlag>(text.c_str()).HasParseError())
+        if (json.Parse<rapidjson::kParseCommentsFlag | rapidjson::kParseTrailingCommasFlag>(text.c_str())
+                .HasParseError())
             fail(json.GetErrorOffset(), rapidjson::GetParseError_En(json.GetParseError()));
     } else if (start.starts_with('<') || name.extension() == ".plist") {
         if (const auto parsed = pugi::xml_document().load_string(text.c_str()); !parsed)

@@ -15,8 +15,9 @@ namespace {
 using Names = std::span<const std::string_view>;
 
 /// Drawn only where something refers to them.
-constexpr std::string_view kDefinitions[] = {"defs",    "symbol", "table",          "clipPath",      "mask", "filter",
-                                             "pattern", "marker", "linearGradient", "radialGradient"};
+constexpr std::string_view kDefinitions[] = {"defs",           "symbol",        "table",   "clipPath",
+                                             "mask",           "filter",        "pattern", "marker",
+                                             "linearGradient", "radialGradient"};
 /// The attributes of a <use> or a viewport that place it and do not style it.
 constexpr std::string_view kPlacing[] = {"x",    "y",          "width",   "height",
                                          "href", "xlink:href", "viewBox", "preserveAspectRatio"};
@@ -26,7 +27,8 @@ bool among(Names names, std::string_view name) {
     return std::ranges::find(names, name) != names.end();
 }
 
-std::string attribute(Element element, const char* name, const Scope& scope, std::string_view otherwise = "") {
+std::string attribute(Element element, const char* name, const Scope& scope,
+                      std::string_view otherwise = "") {
     const auto found = element.node.attribute(name);
     return found ? scope.fill(found.value()) : std::string(otherwise);
 }
@@ -71,7 +73,8 @@ private:
             if (child.type() != pugi::node_element)
                 out_ += escapeXml(scope.fill(child.value()));
             else if (!among(kDefinitions, child.name()))
-                library_.instances(parent.at(child), scope, nullptr, [&](Scope& row) { draw(parent.at(child), row); });
+                library_.instances(parent.at(child), scope, nullptr,
+                                   [&](Scope& row) { draw(parent.at(child), row); });
         }
     }
 
@@ -93,7 +96,8 @@ private:
             std::string value = scope.fill(one.value());
             if (name == "href")
                 value = '#' + define(value, element, scope);
-            text += fmt::format(" {}=\"{}\"", name, escapeXml(withDefinitions(std::move(value), element, scope)));
+            text +=
+                fmt::format(" {}=\"{}\"", name, escapeXml(withDefinitions(std::move(value), element, scope)));
         }
         if (tag == "text" && !element.node.attribute("paint-order"))
             text += R"( paint-order="stroke")";
@@ -127,8 +131,9 @@ private:
         const std::string link = attribute(element, "href", scope, attribute(element, "xlink:href", scope));
         const Size size = sizeOf(element, scope);
         open("g", element, scope, kPlacing);
-        out_ += fmt::format("<g transform=\"translate({} {})\">", toNumber(attribute(element, "x", scope, "0")),
-                            toNumber(attribute(element, "y", scope, "0")));
+        out_ +=
+            fmt::format("<g transform=\"translate({} {})\">", toNumber(attribute(element, "x", scope, "0")),
+                        toNumber(attribute(element, "y", scope, "0")));
         if (link.starts_with("icon:"))
             icon(link.substr(5), size);
         else
@@ -175,11 +180,12 @@ private:
         scope.set("width", std::string(sides[2]));
         scope.set("height", std::string(sides[3]));
 
-        const Size size =
-            (asked.width.empty() && asked.height.empty() ? own : asked).completed(toNumber(sides[2]), toNumber(sides[3]));
-        out_ += fmt::format(R"(<svg width="{}" height="{}" viewBox="{}" preserveAspectRatio="{}" overflow="{}">)",
-                            size.width, size.height, box, attribute(element, "preserveAspectRatio", scope, "xMidYMid"),
-                            element.node.name() == std::string_view("svg") ? "hidden" : "visible");
+        const Size size = (asked.width.empty() && asked.height.empty() ? own : asked)
+                              .completed(toNumber(sides[2]), toNumber(sides[3]));
+        out_ += fmt::format(
+            R"(<svg width="{}" height="{}" viewBox="{}" preserveAspectRatio="{}" overflow="{}">)", size.width,
+            size.height, box, attribute(element, "preserveAspectRatio", scope, "xMidYMid"),
+            element.node.name() == std::string_view("svg") ? "hidden" : "visible");
         open("g", element, scope, kPlacing);
         children(element, scope);
         out_ += "</g></svg>";

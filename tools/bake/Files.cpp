@@ -35,7 +35,8 @@ std::vector<Path> filesUnder(const Path& folder, std::string_view extension) {
 
 std::string digest(std::string_view bytes) {
     const std::unique_ptr<gchar, decltype(&g_free)> sum(
-        g_compute_checksum_for_data(G_CHECKSUM_MD5, reinterpret_cast<const guchar*>(bytes.data()), bytes.size()),
+        g_compute_checksum_for_data(G_CHECKSUM_MD5, reinterpret_cast<const guchar*>(bytes.data()),
+                                    bytes.size()),
         g_free);
     return sum.get();
 }

@@ -63,7 +63,8 @@ Element Library::follow(std::string_view link, const Source& from) const {
     return {source, target->second};
 }
 
-void Library::instances(Element element, const Scope& outer, const Scope* given, const Tables::Visit& visit) const {
+void Library::instances(Element element, const Scope& outer, const Scope* given,
+                        const Tables::Visit& visit) const {
     const auto instance = [&](Scope& scope) {
         if (!holds(element.node.attribute("data-if").value(), scope))
             return;

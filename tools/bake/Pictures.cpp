@@ -25,8 +25,8 @@ void addPictures(const Library& library, Element element, const Scope& row, std:
             scope.set("pressed", "1");
         const Drawing drawing = expand(library, element, scope);
         for (const std::string_view name : words(names))
-            pictures.push_back(
-                {std::string(name), element.label(), filled("data-sheet"), filled("data-blank") == "yes", drawing});
+            pictures.push_back({std::string(name), element.label(), filled("data-sheet"),
+                                filled("data-blank") == "yes", drawing});
     }
 }
 

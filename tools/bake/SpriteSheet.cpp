@@ -22,12 +22,14 @@ void checkNames(const std::vector<Picture>& frames) {
     std::map<std::string_view, std::string_view> origins;
     for (const Picture& frame : frames)
         if (const auto [first, fresh] = origins.emplace(frame.name, frame.origin); !fresh)
-            throw Error(fmt::format("{}: frame {} is also made by {}", frame.origin, frame.name, first->second));
+            throw Error(
+                fmt::format("{}: frame {} is also made by {}", frame.origin, frame.name, first->second));
 }
 
 /// Tallest first, into a rough square.
 Sheet pack(std::vector<Picture> frames) {
-    std::ranges::stable_sort(frames, std::greater(), [](const Picture& frame) { return frame.drawing.height; });
+    std::ranges::stable_sort(frames, std::greater(),
+                             [](const Picture& frame) { return frame.drawing.height; });
     double area = 0, widest = 0;
     for (const Picture& frame : frames) {
         area += (frame.drawing.width + kGap) * (frame.drawing.height + kGap);
@@ -44,13 +46,15 @@ Sheet pack(std::vector<Picture> frames) {
 }
 
 std::string describe(const Sheet& sheet, const Path& texture) {
-    std::string text = fmt::format("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n"
-                                   "<key>texture</key><string>{}</string>\n<key>frames</key><dict>\n",
-                                   escapeXml(texture.filename().string()));
+    std::string text =
+        fmt::format("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n"
+                    "<key>texture</key><string>{}</string>\n<key>frames</key><dict>\n",
+                    escapeXml(texture.filename().string()));
     for (const auto& [frame, place] : sheet.frames)
-        text += fmt::format("<key>{}</key><dict><key>x</key><real>{}</real><key>y</key><real>{}</real>"
-                            "<key>width</key><real>{}</real><key>height</key><real>{}</real></dict>\n",
-                            escapeXml(frame.name), place.x, place.y, frame.drawing.width, frame.drawing.height);
+        text +=
+            fmt::format("<key>{}</key><dict><key>x</key><real>{}</real><key>y</key><real>{}</real>"
+                        "<key>width</key><real>{}</real><key>height</key><real>{}</real></dict>\n",
+                        escapeXml(frame.name), place.x, place.y, frame.drawing.width, frame.drawing.height);
     return text + "</dict></dict></plist>\n";
 }
 

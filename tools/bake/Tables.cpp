@@ -84,7 +84,8 @@ void Tables::add(const std::string& name, const std::string& file, std::string_v
     tables_.emplace(name, std::move(table));
 }
 
-void Tables::forEach(std::string_view terms, std::string_view file, const Scope& outer, const Visit& visit) const {
+void Tables::forEach(std::string_view terms, std::string_view file, const Scope& outer,
+                     const Visit& visit) const {
     const auto all = words(terms);
     int count = 0;
     const std::function<void(size_t, Scope)> combine = [&](size_t term, Scope values) {

@@ -19,8 +19,8 @@ public:
     using Visit = std::function<void(Scope& row)>;
 
     void add(const std::string& name, const std::string& file, std::string_view text);
-    /// Visits each combination of the terms' rows, with a scope inside `outer` that holds its values. `file` is
-    /// where the terms are written: its own tables come first.
+    /// Visits each combination of the terms' rows, with a scope inside `outer` that holds its values. `file`
+    /// is where the terms are written: its own tables come first.
     void forEach(std::string_view terms, std::string_view file, const Scope& outer, const Visit& visit) const;
 
 private:

@@ -57,9 +57,10 @@ struct Filler {
 
 } // namespace
 
-std::vector<FilledFile> fillTemplate(std::string_view text, const std::string& origin, const std::string& name,
-                                     const Library& library) {
-    Filler filler{library.tables(), split(text.substr(0, text.size() - text.ends_with('\n')), '\n'), {{name}}};
+std::vector<FilledFile> fillTemplate(std::string_view text, const std::string& origin,
+                                     const std::string& name, const Library& library) {
+    Filler filler{
+        library.tables(), split(text.substr(0, text.size() - text.ends_with('\n')), '\n'), {{name}}};
     try {
         filler.fill(0, filler.lines.size(), library.globals());
     } catch (const Error& error) {

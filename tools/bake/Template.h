@@ -10,7 +10,7 @@ struct FilledFile {
 };
 
 /// The files that a template makes. Lines before any @file go to `name`.
-std::vector<FilledFile> fillTemplate(std::string_view text, const std::string& origin, const std::string& name,
-                                     const Library& library);
+std::vector<FilledFile> fillTemplate(std::string_view text, const std::string& origin,
+                                     const std::string& name, const Library& library);
 
 } // namespace bake
