@@ -19,6 +19,8 @@ Library::Library(const Path& assets) {
         tables_.add(file.stem(), nameOf(file), readFile(file));
     for (const Path& file : filesUnder(assets / "pictures", ".svg"))
         load(file, nameOf(file));
+    for (const Path& file : filesUnder(assets / "sounds", ".xml"))
+        load(file, nameOf(file));
 
     globals_.set("pressed", "0");
     if (const auto kit = sources_.find("pictures/kit.svg"); kit != sources_.end())

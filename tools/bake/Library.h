@@ -1,4 +1,4 @@
-// Every picture source and table of an assets folder, parsed once and then only read.
+// Every picture source, sound source and table of an assets folder, parsed once and then only read.
 #pragma once
 
 #include "bake/Job.h"

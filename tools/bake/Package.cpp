@@ -3,6 +3,7 @@
 #include "bake/Borrowed.h"
 #include "bake/DataFiles.h"
 #include "bake/Pictures.h"
+#include "bake/Sounds.h"
 
 namespace bake {
 
@@ -10,6 +11,7 @@ Jobs packageJobs(const Path& assets) {
     const Library library(assets);
     Jobs jobs;
     const auto add = [&](Jobs more) { std::move(more.begin(), more.end(), std::back_inserter(jobs)); };
+    add(soundJobs(assets, library)); // First, as the tune is the longest job.
     add(pictureJobs(findPictures(library)));
     add(dataFileJobs(assets, library));
     add(borrowedJobs());
