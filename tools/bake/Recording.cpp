@@ -2,6 +2,7 @@
 
 #include "bake/Command.h"
 #include "bake/Files.h"
+#include "bake/Scratch.h"
 #include "bake/Text.h"
 #include "bake/Waveform.h"
 
@@ -16,27 +17,6 @@ constexpr float kLevel = -18;      // of every finished sound, before its `loude
 constexpr float kLayerLevel = -40; // so low that no layer's peaks hold it back
 
 const std::string kRate = std::to_string(Waveform::kRate);
-
-/// A folder for the files that pass between the tools, removed afterwards.
-class Scratch {
-public:
-    Scratch() {
-        std::string name = std::filesystem::temp_directory_path() / "bake-sound-XXXXXX";
-        if (!mkdtemp(name.data()))
-            throw Error("cannot create " + name);
-        folder_ = name;
-    }
-    Scratch(const Scratch&) = delete;
-    ~Scratch() {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-
-    Path operator/(const char* name) const { return folder_ / name; }
-
-private:
-    Path folder_;
-};
 
 /// How sox is told of a file that holds a Waveform's bare samples.
 Command raw(const Path& file) {
