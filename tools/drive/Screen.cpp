@@ -10,6 +10,14 @@ using namespace engine;
 
 namespace {
 
+/// A text that is a row of pictures has no size of its own, and reaches from the first to the last.
+Rect areaOf(const Node& node) {
+    if (!node.size().isEmpty() || node.shownText().empty() || node.children().empty())
+        return {{}, node.size()};
+    const Rect first = node.children().front()->boundingBox();
+    return {first.x, first.y, node.children().back()->boundingBox().right() - first.x, first.height};
+}
+
 void collect(Node* node, const Transform& parent, Rect view, std::vector<Shown>& list) {
     if (!node || !node->isVisible())
         return;
@@ -21,7 +29,7 @@ void collect(Node* node, const Transform& parent, Rect view, std::vector<Shown>&
     for (Node* child : node->children())
         if (child->z() < 0)
             collect(child, inner, view, list);
-    const Rect box = toWorld.apply(Rect{{}, node->size()});
+    const Rect box = toWorld.apply(areaOf(*node));
     const bool hasContent = !node->shownPicture().empty() || !node->shownText().empty();
     if (hasContent && node->opacity() > 0 && !box.intersection(view).size().isEmpty())
         list.push_back({std::string(node->shownPicture()), std::string(node->shownText()), box,

@@ -8,8 +8,12 @@ using namespace engine;
 
 namespace {
 
-/// The share of the counter's width between its icon and its button. A longer number is drawn smaller.
-constexpr float kNumberRoom = 0.36f;
+// Fractions of the counter's width. A long number moves clear of the icon, and is drawn smaller if it would
+// reach the button.
+constexpr float kNumberMiddle = 0.45f;
+constexpr float kNumberLeft = 0.32f;
+constexpr float kNumberRight = 0.67f;
+
 constexpr double kCountsPerSecond = 20;
 constexpr double kLongestCountSeconds = 1.5;
 
@@ -20,7 +24,7 @@ BalanceCounter::BalanceCounter(std::string_view icon, int balance, Callback<Node
       plusButton_(addButton(this, {"new/ui/jia1.png", "new/ui/jia2.png"}, fraction(0.81, 0.51),
                             std::move(plusTapped), {.priority = priority::kBar})),
       label_(addLabel(this, "", {.size = 13, .font = getFont("MicrosoftNewTaiLue-Bold")}, colors::white,
-                      fraction(0.45, 0.5))) {
+                      fraction(kNumberMiddle, 0.5))) {
     display(balance);
 }
 
@@ -39,5 +43,7 @@ void BalanceCounter::setBalance(int balance, bool animated) {
 void BalanceCounter::display(int number) {
     shown_ = number;
     label_->setText(std::to_string(number));
-    label_->setScale(std::min(1.f, kNumberRoom * width() / label_->width()));
+    const float shownWidth = std::min(label_->width(), (kNumberRight - kNumberLeft) * width());
+    label_->setScale(shownWidth / label_->width());
+    label_->setX(std::max(kNumberMiddle * width(), kNumberLeft * width() + shownWidth / 2));
 }

@@ -17,9 +17,9 @@ public:
 
     void setPictureVideo() { addPicture("new/ui/ui_tkwz_2.png"); }
     void setPictureNotEnough() { addPicture("new/ui/ui_jbuz_9.png"); }
-    /// Offers 50 coins for a video.
+    /// Says that 50 coins were collected.
     void setPictureGet2() { addReward("new/ui/ui_tkwz_1.png"); }
-    /// Says that a video has paid 50 coins.
+    /// Offers 50 coins for a video.
     void setVideoTitle() { addReward("new/ui/ui_tkwz_3.png"); }
     /// One line of red text.
     void setTitle(std::string text) { addText(std::move(text), 20, 0.5f); }
