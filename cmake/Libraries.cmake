@@ -14,3 +14,6 @@ find_package(Java 17 REQUIRED COMPONENTS Development)
 file(REAL_PATH ${Java_JAVAC_EXECUTABLE} javac)
 cmake_path(SET JAVA_HOME NORMALIZE ${javac}/../..)
 find_package(JNI REQUIRED COMPONENTS JVM)
+include(UseJava)
+# Joining strings inline spares the launch the VM's costly set-up for dynamic calls.
+set(CMAKE_JAVA_COMPILE_FLAGS --release 17 -encoding UTF-8 -Xlint:all -Werror -XDstringConcat=inline)

@@ -44,8 +44,6 @@ void fitDesignToScreen() {
 }
 
 void preloadSounds() {
-    if (!resources::exists("sound/game.mp3"))
-        return;
     audio().preloadMusic("sound/game.mp3");
     for (const auto effect : kPreloadedEffects)
         audio().preloadEffect(effect);

@@ -24,10 +24,10 @@ struct Dancer {
 };
 
 constexpr Dancer kDancers[] = {
-    {"interlude/lion.png", {-98, -72}, -7},
-    {"interlude/tiger.png", {98, -72}, 7},
-    {"interlude/dog.png", {-42, -122}, 7},
-    {"interlude/cat.png", {42, -122}, -7},
+    {"interlude/lion.png", {-98, -92}, -7},
+    {"interlude/tiger.png", {98, -92}, 7},
+    {"interlude/dog.png", {-42, -138}, 7},
+    {"interlude/cat.png", {42, -138}, -7},
 };
 
 } // namespace

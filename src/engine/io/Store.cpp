@@ -103,8 +103,11 @@ Store::Store() : Store(saveFolder()) {}
 
 Store::Store(SaveFolder& folder) : folder_(folder) {
     folder_.readSound(kFileName, [this](std::string_view bytes) { return addValues(bytes, values_); });
-    if (!values_.empty())
-        folder_.write(kFileName, toText(values_));
+    if (values_.empty())
+        return;
+    // What was saved from damaged files is now in memory alone, so it does not wait for the frame's end.
+    folder_.write(kFileName, toText(values_));
+    folder_.commitNow(kFileName);
 }
 
 template <class T>

@@ -1,3 +1,4 @@
+#include "app/Interlude.h"
 #include "bridge/AppConfig.h"
 #include "clinic/bars/DropDiamondNode.h"
 #include "clinic/bars/TitleBar.h"
@@ -59,6 +60,7 @@ Openers toolkitOpeners() {
         {"BuyCoinLayer", [](int) { openDialog<BuyCoinLayer>(showWidget()); }},
         {"BuyDiamondLayer", [](int) { openDialog<BuyDiamondLayer>(showWidget()); }},
         {"RatingBarLayer", openRating},
+        {"Interlude", [](int) { showWidget(make<Interlude>(Callback<bool>())); }},
         {"WQIAPScene", [](int) { showWidget(make<WQIAPScene>()); }},
         {"DropDiamondNode", [](int) { showInPayingScene(vx::DropDiamondNode::create()); }},
         {"ChargingBoostNode", [](int) { showInPayingScene(vx::ChargingBoostNode::create(true)); }},

@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/SdlSpeaker.h"
 
+#include <dlfcn.h>
+
 namespace engine::sdl {
 namespace {
 
@@ -7,9 +9,20 @@ int level(float volume) {
     return static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME);
 }
 
+/// On a machine without a sound card, ALSA prints eight lines of its own.
+void silenceAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    struct Silent {
+        static void handle(const char*, int, const char*, int, const char*, ...) {}
+    };
+    if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"))
+        reinterpret_cast<int (*)(Handler)>(setHandler)(Silent::handle);
+}
+
 } // namespace
 
 std::unique_ptr<SdlSpeaker> SdlSpeaker::open() {
+    silenceAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0)
         return nullptr;
     Mix_AllocateChannels(kChannels);

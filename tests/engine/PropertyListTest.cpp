@@ -1,0 +1,41 @@
+#include "engine/io/PropertyList.h"
+#include "engine/TestPackage.h"
+
+#include <gmock/gmock.h>
+
+using namespace engine;
+
+namespace {
+
+TEST(PropertyList, SurvivesARoundTripAndForgivesWhatIsAskedOfIt) {
+    const auto parsed = parsePropertyList(R"(<plist><dict>
+        <key>name</key><string>&lt;猫 &amp; dog&gt;</string> <key>count</key><string>12</string>
+        <key>items</key><array><integer>-3</integer><real>0.25</real><true/><dict/></array>
+    </dict></plist>)");
+    const Value list = parsePropertyList(toPropertyList(parsed.value())).value();
+    EXPECT_EQ(list["name"].asString(), "<猫 & dog>");
+    EXPECT_EQ(list["count"].asInt(), 12);
+    const auto& items = list["items"].asArray();
+    ASSERT_EQ(items.size(), 4);
+    EXPECT_TRUE(items[0].asInt() == -3 && items[1].asFloat() == 0.25f && items[2].asBool() &&
+                items[3].isDictionary());
+    EXPECT_EQ(list["name"]["absent"]["deeper"].asInt(7), 7);
+}
+
+TEST(PropertyList, OneThatIsMissingOrDamagedIsLoggedByName) {
+    TestPackage package;
+    std::string deep = "<plist>";
+    for (const char* tag : {"<array>", "</array>"})
+        for (int i = 0; i < 100'000; ++i)
+            deep += tag;
+    for (const std::string& xml :
+         {std::string(), std::string("<plist><dict>"), std::string("<html/>"), deep + "</plist>"}) {
+        package.write("bad.plist", xml);
+        EXPECT_FALSE(loadPropertyList("bad.plist")) << xml.substr(0, 20);
+    }
+    EXPECT_FALSE(loadPropertyList("absent/bad.plist"));
+    EXPECT_THAT(package.errors,
+                testing::AllOf(testing::SizeIs(5), testing::Each(testing::HasSubstr("bad.plist"))));
+}
+
+} // namespace
