@@ -1,5 +1,6 @@
 // What the desktop host does with the game's calls.
 
+#include "app/ClinicApplication.h"
 #include "bridge/ZQApplication.h"
 #include "bridge/ZQSharers.h"
 #include "bridge/ZQSpread.h"
@@ -58,6 +59,20 @@ TEST_F(Host, AVideoPaysOnlyIfItIsWatchedToTheEnd) {
     wait(4);
     EXPECT_EQ(CoinService::instance()->getRemainCoins(), 50);
     EXPECT_TRUE(drive::findNode<FramedDialog>(scene));
+}
+
+TEST_F(Host, QuitsOnlyIfTheAnswerIsYes) {
+    start();
+    showExitConfirmDlgJNI();
+    EXPECT_NE(answer(false), "");
+
+    showExitConfirmDlgJNI();
+    scene->scheduleOnce("yes", 0.1f,
+                        {this, [] { drive::findNode<Dialog>(director().overlay())->answer(true); }});
+    scene->scheduleOnce("give up", 3, {this, [] { director().end(); }});
+    ClinicApplication().run();
+    EXPECT_FALSE(scene->isScheduled("yes")) << "it quit after the no";
+    EXPECT_FALSE(director().hasEnded()) << "it played on after the yes";
 }
 
 TEST_F(Host, KeepsEveryPictureUnderANameOfItsOwn) {
