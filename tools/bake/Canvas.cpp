@@ -34,6 +34,10 @@ void useOwnFonts() {
     FcConfigDestroy(config);
 }
 
+std::shared_ptr<cairo_t> penOn(cairo_surface_t* surface) {
+    return {cairo_create(surface), cairo_destroy};
+}
+
 int toPixels(double points) {
     return int(std::lround(points * kDensity));
 }
@@ -47,7 +51,7 @@ Canvas::Canvas(double width, double height)
         throw Error(fmt::format("no picture can be {} x {}", width, height));
 }
 
-void Canvas::draw(const std::string& svg, double x, double y, double width, double height) {
+void Canvas::draw(const std::string& svg) {
     static std::once_flag fonts;
     std::call_once(fonts, useOwnFonts);
 
@@ -56,15 +60,16 @@ void Canvas::draw(const std::string& svg, double x, double y, double width, doub
         owned(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error));
     if (!document)
         fail(error);
-    // Drawing on the box alone keeps the renderer's working layers as small as the picture.
-    const std::shared_ptr<cairo_surface_t> box(
-        cairo_surface_create_for_rectangle(surface_.get(), toPixels(x), toPixels(y), toPixels(width),
-                                           toPixels(height)),
-        cairo_surface_destroy);
-    const std::shared_ptr<cairo_t> context(cairo_create(box.get()), cairo_destroy);
-    const RsvgRectangle viewport{0, 0, double(toPixels(width)), double(toPixels(height))};
-    if (!rsvg_handle_render_document(document.get(), context.get(), &viewport, &error))
+    const RsvgRectangle viewport{0, 0, double(cairo_image_surface_get_width(surface_.get())),
+                                 double(cairo_image_surface_get_height(surface_.get()))};
+    if (!rsvg_handle_render_document(document.get(), penOn(surface_.get()).get(), &viewport, &error))
         fail(error);
+}
+
+void Canvas::paste(const Canvas& other, double x, double y) {
+    const auto pen = penOn(surface_.get());
+    cairo_set_source_surface(pen.get(), other.surface_.get(), toPixels(x), toPixels(y));
+    cairo_paint(pen.get());
 }
 
 std::span<const uint32_t> Canvas::pixels() const {

@@ -18,8 +18,9 @@ public:
     /// Sizes and places are in design points.
     Canvas(double width, double height);
 
-    /// Fits an SVG document into a box.
-    void draw(const std::string& svg, double x, double y, double width, double height);
+    /// Fits an SVG document to the whole canvas.
+    void draw(const std::string& svg);
+    void paste(const Canvas& other, double x, double y);
     bool isBlank() const;
     /// Writes a PNG with straight alpha, or a JPEG on white, as the extension says.
     void save(const Path& file) const;

@@ -1,6 +1,5 @@
 #include "bake/ContactSheet.h"
 
-#include "bake/Canvas.h"
 #include "bake/Pictures.h"
 #include "bake/Shelves.h"
 #include "bake/Text.h"
@@ -58,12 +57,9 @@ void writeContactSheet(const Path& assets, const std::string& choice, const Path
     canvas.draw(
         fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {0} {1}" font-family="Fredoka" )"
                     R"(font-size="9"><rect width="{0}" height="{1}" fill="#C5D3DE"/>{2}</svg>)",
-                    kWidth, shelves.height(), backing),
-        0, 0, kWidth, shelves.height());
-    for (size_t i = 0; i < pictures.size(); ++i) {
-        const auto& [svg, width, height] = pictures[i].drawing;
-        canvas.draw(svg, places[i].x, places[i].y, width, height);
-    }
+                    kWidth, shelves.height(), backing));
+    for (size_t i = 0; i < pictures.size(); ++i)
+        canvas.paste(pictures[i].render(), places[i].x, places[i].y);
     canvas.save(file);
 }
 

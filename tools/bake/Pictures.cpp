@@ -1,6 +1,5 @@
 #include "bake/Pictures.h"
 
-#include "bake/Canvas.h"
 #include "bake/Parallel.h"
 #include "bake/SpriteSheet.h"
 #include "bake/Text.h"
@@ -47,18 +46,19 @@ void collect(const Library& library, Element element, const Scope& outer, std::v
 Job singleJob(Picture picture) {
     Job job{kPictureFolder + picture.name, picture.origin,
             fmt::format("{} {} {}", Canvas::fingerprint(), picture.blank, picture.drawing.svg)};
-    job.write = [picture = std::move(picture)](const Path& file) {
-        const auto& [svg, width, height] = picture.drawing;
-        Canvas canvas(width, height);
-        canvas.draw(svg, 0, 0, width, height);
-        if (!picture.blank && canvas.isBlank())
-            throw Error("nothing is drawn; if that is meant, say data-blank=\"yes\"");
-        canvas.save(file);
-    };
+    job.write = [picture = std::move(picture)](const Path& file) { picture.render().save(file); };
     return job;
 }
 
 } // namespace
+
+Canvas Picture::render() const {
+    Canvas canvas(drawing.width, drawing.height);
+    canvas.draw(drawing.svg);
+    if (!blank && canvas.isBlank())
+        throw Error(fmt::format("nothing is drawn in {}; if that is meant, say data-blank=\"yes\"", name));
+    return canvas;
+}
 
 std::vector<Picture> findPictures(const Library& library) {
     std::vector<Element> roots;

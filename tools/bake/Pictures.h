@@ -1,6 +1,7 @@
 // Finds the pictures in the sources and makes their jobs.
 #pragma once
 
+#include "bake/Canvas.h"
 #include "bake/Expander.h"
 
 namespace bake {
@@ -14,6 +15,9 @@ struct Picture {
     std::string sheet;  ///< The property list of the sprite sheet that it is a frame of, if any.
     bool blank;         ///< Meant to be wholly transparent.
     Drawing drawing;
+
+    /// Throws Error if it comes out blank against its will.
+    Canvas render() const;
 };
 
 /// Every member of every family, under each of its names, in the order of the sources.

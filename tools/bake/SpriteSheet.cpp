@@ -1,6 +1,5 @@
 #include "bake/SpriteSheet.h"
 
-#include "bake/Canvas.h"
 #include "bake/Files.h"
 #include "bake/Shelves.h"
 #include "bake/Text.h"
@@ -61,7 +60,7 @@ std::string describe(const Sheet& sheet, const Path& texture) {
 void paint(const Sheet& sheet, const Path& file) {
     Canvas canvas(sheet.width, sheet.height);
     for (const auto& [frame, place] : sheet.frames)
-        canvas.draw(frame.drawing.svg, place.x, place.y, frame.drawing.width, frame.drawing.height);
+        canvas.paste(frame.render(), place.x, place.y);
     canvas.save(file);
 }
 
