@@ -72,8 +72,9 @@ TEST_F(Baker, AFamilyIsOneDrawingForEachRowThatPasses) {
 }
 
 TEST_F(Baker, OnlyTheUseItselfOverrulesADefaultAndEachUseHasItsOwnClip) {
-    draw("kit.svg", "<clipPath id='cut'><rect width='{width}' height='10'/></clipPath>"
-                    "<rect id='bar' data-colour='#F00' width='99' height='3' fill='{colour}' clip-path='url(#cut)'/>");
+    draw("kit.svg",
+         "<clipPath id='cut'><rect width='{width}' height='10'/></clipPath>"
+         "<rect id='bar' data-colour='#F00' width='99' height='3' fill='{colour}' clip-path='url(#cut)'/>");
     drawOne("room/a.svg", "data-file='up.png' data-pressed='down.png' data-colour='#00F'",
             "<use href='kit.svg#bar' width='4'/><use href='kit.svg#bar' y='3' width='8' data-colour='#0F0'/>"
             "<rect data-if='pressed' y='6' width='4' height='4' fill='{colour}' opacity='.5'/>");
@@ -86,8 +87,10 @@ TEST_F(Baker, OnlyTheUseItselfOverrulesADefaultAndEachUseHasItsOwnClip) {
 }
 
 TEST_F(Baker, ASheetSaysWhereItsFramesAre) {
-    draw("a.svg", "<svg id='it' data-each='w:tone=30:#F00,8:#0F0,17:#00F' width='{w}' height='{40-w}' "
-                  "data-sheet='x/all.plist' data-file='f{row}.png'><rect width='99' height='99' fill='{tone}'/></svg>");
+    draw(
+        "a.svg",
+        "<svg id='it' data-each='w:tone=30:#F00,8:#0F0,17:#00F' width='{w}' height='{40-w}' "
+        "data-sheet='x/all.plist' data-file='f{row}.png'><rect width='99' height='99' fill='{tone}'/></svg>");
     bake();
     pugi::xml_document plist;
     ASSERT_TRUE(plist.load_file(baked("sd/x/all.plist").c_str()));
@@ -128,7 +131,8 @@ TEST_F(Baker, TwoBakesGiveTheSameBytesWithOrWithoutTheCache) {
 
 TEST_F(Baker, RedoesOnlyWhatChangedAndRemovesOnlyItsOwn) {
     const auto drawKit = [&](const std::string& colour) {
-        draw("kit.svg", "<circle id='dot' r='9' fill='" + colour + "'/><rect id='box' width='9' height='9'/>");
+        draw("kit.svg",
+             "<circle id='dot' r='9' fill='" + colour + "'/><rect id='box' width='9' height='9'/>");
     };
     drawKit("#F00");
     drawOne("a.svg", "data-each='shape=dot,box' data-file='{shape}.png'", "<use href='kit.svg#{shape}'/>");

@@ -1,6 +1,6 @@
 // The package as built, read with the libraries that the game reads it with.
-#include "bake/Files.h"
 #include "bake/Package.h"
+#include "bake/Files.h"
 #include "bake/Pictures.h"
 #include "bake/Pixels.h"
 
