@@ -1,6 +1,8 @@
 #include "app/ClinicApplication.h"
 
+#include "app/DoorTable.h"
 #include "bridge/AppConfig.h"
+#include "clinic/road/VQ_GameStart.h"
 #include "bridge/ZQAD.h"
 #include "bridge/ZQSpread.h"
 #include "engine/backend/Backend.h"
@@ -61,6 +63,7 @@ bool ClinicApplication::didFinishLaunching() {
     fitDesignToScreen();
     ZQAD::cacheInterstritial();
     preloadSounds();
+    connectDoors();
     director().runScene(Scene::create());
     CoinService::instance()->startCoinsUpdateListenser();
     listener_.checkAndShowAddToShortcut();

@@ -177,6 +177,10 @@ void WQIAPScene::addToShortcut() {
     closeAddToShortcut();
 }
 
+bool WQIAPScene::isOfferingShortcut() const {
+    return shortcutLayer_ != nullptr;
+}
+
 void WQIAPScene::closeAddToShortcut() {
     closeAndForget(shortcutLayer_);
 }

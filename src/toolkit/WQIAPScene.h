@@ -55,6 +55,7 @@ protected:
     virtual void showAddToShortcut();
     virtual void addToShortcut();
     virtual void closeAddToShortcut();
+    bool isOfferingShortcut() const;
 
     void addAdBarLayer();
     void closeDailyBonus();

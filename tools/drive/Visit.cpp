@@ -1,20 +1,21 @@
 #include "drive/Visit.h"
 
+#include "clinic/road/WorkPlaceRooms.h"
 #include "state/GameSharedService.h"
 #include "state/HallService.h"
 
 #include <algorithm>
 
 void drive::prepareVisit(int pet, int door) {
-    constexpr std::array kDoorsAlongTheRoad{2, 3, 4, 7, 5, 6, 8};
-    const int subLevel =
-        2 * static_cast<int>(std::ranges::find(kDoorsAlongTheRoad, door) - kDoorsAlongTheRoad.begin());
+    const auto room = std::ranges::find(kWorkPlaceRooms, static_cast<Door>(door), &WorkPlaceRoom::door);
+    const int subLevel = 2 * static_cast<int>(room - kWorkPlaceRooms.begin());
 
     auto* hall = HallService::instance();
     hall->setMaxMainLevel(4);
-    hall->setMaxSubLevel(12);
+    hall->setMaxSubLevel(kLastSubLevel);
     hall->setCurrentMainLevel(pet);
     hall->setMaxUnlockMainLevel(std::max(pet, hall->getMaxUnlockMainLevel()));
+    hall->setIsMaxUnlockMainLevelFirstFinished(false);
     hall->setCurrentSubLevel(subLevel);
     hall->setMaxUnlockSubLevel(std::max(subLevel, hall->getMaxUnlockSubLevel()));
     hall->setCurrentLevel(door - 1);

@@ -10,8 +10,12 @@ DailyTaskButton::DailyTaskButton() : ControlButton("ui/ui_game_1.png", "ui/ui_ga
 
 void DailyTaskButton::startAnimation() {
     stopAnimation();
+    run(attentionPulse());
+}
+
+Action DailyTaskButton::attentionPulse() {
     const auto pulse = sequence(scaleTo(0.25f, 1.2f), scaleTo(0.15f, 1));
-    run(forever(sequence(delay(1.5f), pulse, pulse)));
+    return forever(sequence(delay(1.5f), pulse, pulse));
 }
 
 void DailyTaskButton::stopAnimation() {

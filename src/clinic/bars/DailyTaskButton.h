@@ -11,4 +11,6 @@ public:
     /// Draws attention with a double pulse every 2.3 seconds.
     void startAnimation();
     void stopAnimation();
+    /// That pulse, for any node.
+    static engine::Action attentionPulse();
 };

@@ -1,25 +1,10 @@
 #include "clinic/popups/BuyCoinLayer.h"
 
-#include "engine/scene/CharMapLabel.h"
-#include "engine/scene/PictureCache.h"
+#include "clinic/popups/SheetDigits.h"
 
 #include <fmt/core.h>
 
 using namespace engine;
-
-namespace {
-
-/// The sheet holds ".", "/" and the ten digits in a row.
-Node* priceLabel(int diamonds) {
-    constexpr std::string_view kSheet = "new/ui/ui_dsz.png";
-    const Size sheet = pictures().sizeOf(kSheet);
-    auto* label =
-        CharMapLabel::create(std::to_string(diamonds), kSheet, {sheet.width / 12, sheet.height}, '.');
-    label->setScale(0.27f);
-    return label;
-}
-
-} // namespace
 
 BuyCoinLayer::BuyCoinLayer() : FramedDialog("new/ui/ui_bjbd.png") {
     addCancelButton({"new/ui/ui_gb_1.png", "new/ui/ui_gb_2.png"});
@@ -37,6 +22,6 @@ ControlButton* BuyCoinLayer::addOffer(const CoinOffer& offer, float up) {
         across += 0.08;
     }
     addSprite(button, "map/ui_zsd.png", fraction(0.6, 0.5));
-    addAt(button, priceLabel(offer.diamonds), fraction(0.8, 0.5), 1);
+    addAt(button, createSheetDigits(std::to_string(offer.diamonds), 0.27f), fraction(0.8, 0.5), 1);
     return button;
 }

@@ -1,5 +1,6 @@
 #include "clinic/room/ChecklistBook.h"
 
+#include "clinic/popups/ToolRow.h"
 #include "engine/action/Actions.h"
 #include "toolkit/Build.h"
 #include "toolkit/DesignSize.h"
@@ -49,17 +50,7 @@ Point ChecklistBook::iconPosition() const {
 
 void ChecklistBook::addRow(const Entry& entry) {
     const int index = static_cast<int>(ticks_.size());
-    auto* row = addSprite(book_, "new/ui/ui_js_kuang_2.png", {});
-    row->setPosition(book_->size().at(0, 0.95) +
-                     row->size().at(0.69 + index % 2 * 1.06, -0.9 - index / 2 * 1.1));
-
-    tickBoxes_.push_back(addSprite(row, "new/ui/ui_xzk.png", fraction(0.45, 0.5)));
-    auto* tool = addSprite(row, entry.picture, fraction(0.17, 0.5));
-    tool->setScale(fillScale(tool->size(), {32, 32}));
-    addSprite(row, "new/ui/ui_jbd.png", fraction(0.85, 0.5));
-    addLabel(row, std::to_string(entry.coins), {.size = 15, .font = "NTAILUB.TTF"}, {88, 60, 38},
-             fraction(0.67, 0.5), 1);
-
+    tickBoxes_.push_back(addToolRow(book_, index, entry.picture, entry.coins).box);
     ticks_.push_back(entry.done);
     if (entry.done)
         addSprite(tickBoxes_.back(), kTick, fraction(-0.05, 0.5), 0, anchor::left);

@@ -1,0 +1,4 @@
+// Which room lies behind which door of the hall.
+#pragma once
+
+void connectDoors();

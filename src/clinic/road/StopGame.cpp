@@ -1,0 +1,3 @@
+#include "clinic/road/StopGame.h"
+
+void playStopGame(int) {}
