@@ -2,9 +2,9 @@
 
 #include "app/DoorTable.h"
 #include "bridge/AppConfig.h"
-#include "clinic/road/VQ_GameStart.h"
 #include "bridge/ZQAD.h"
 #include "bridge/ZQSpread.h"
+#include "clinic/road/VQ_GameStart.h"
 #include "engine/backend/Backend.h"
 #include "engine/core/Clock.h"
 #include "engine/io/Audio.h"

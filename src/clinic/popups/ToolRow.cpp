@@ -6,7 +6,8 @@ using namespace engine;
 
 ToolRow addToolRow(Node* book, int index, std::string_view picture, int coins) {
     auto* row = addSprite(book, "new/ui/ui_js_kuang_2.png", {});
-    row->setPosition(book->size().at(0, 0.95) + row->size().at(0.69 + index % 2 * 1.06, -0.9 - index / 2 * 1.1));
+    row->setPosition(book->size().at(0, 0.95) +
+                     row->size().at(0.69 + index % 2 * 1.06, -0.9 - index / 2 * 1.1));
 
     auto* box = addSprite(row, "new/ui/ui_xzk.png", fraction(0.45, 0.5));
     auto* tool = addSprite(row, picture, fraction(0.17, 0.5));

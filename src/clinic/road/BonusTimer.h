@@ -1,5 +1,5 @@
-// The rules of the timed coin bonus: the first is due an hour after the first start, each further one a day after
-// the last, and there are ten in all.
+// The rules of the timed coin bonus: the first is due an hour after the first start, each further one a day
+// after the last, and there are ten in all.
 #pragma once
 
 #include <optional>

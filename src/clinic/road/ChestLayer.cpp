@@ -30,7 +30,8 @@ ChestLayer::ChestLayer()
       chest_(addAt(maskLayer_, Rig::create("animation/box/box.json", kRigScale), kMiddle)),
       nurse_(maskLayer_->addChild(NurseNode::create())) {
     // It comes on stage after the title bar, so at the bar's own priority it is asked first.
-    addButton(this, {}, kMiddle, {this, &ChestLayer::chestTouchCallback}, {.priority = priority::kBar})->setSize(size());
+    addButton(this, {}, kMiddle, {this, &ChestLayer::chestTouchCallback}, {.priority = priority::kBar})
+        ->setSize(size());
 }
 
 void ChestLayer::show(bool opened) {
@@ -76,8 +77,9 @@ void ChestLayer::sendPackage() {
     chest_->run(fadeTo(0.4f, 0));
 
     const Point target = card_->toParent(stickerWorldPos_) - card_->bonePosition("package") * kLandingScale;
-    const auto flight = together(eased(ease::backOut, rotateTo(0.3f, -10)), eased(ease::backIn, scaleTo(1.5f, kLandingScale)),
-                                 eased(ease::backIn, moveTo(1.5f, target)), sequence(delay(1.2f), fadeOut(0.3f)));
+    const auto flight =
+        together(eased(ease::backOut, rotateTo(0.3f, -10)), eased(ease::backIn, scaleTo(1.5f, kLandingScale)),
+                 eased(ease::backIn, moveTo(1.5f, target)), sequence(delay(1.2f), fadeOut(0.3f)));
     card_->run(sequence(delay(0.3f), flight, call(this, &ChestLayer::chestFinshCallback)));
 }
 

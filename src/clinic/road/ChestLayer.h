@@ -1,5 +1,6 @@
-// The chest of a stop, over the dimmed map. Closed, it drops in and shakes until a tap starts the stop's mini game.
-// Open, it gives the won sticker package, which a tap sends to the sticker button. Either way it removes itself.
+// The chest of a stop, over the dimmed map. Closed, it drops in and shakes until a tap starts the stop's mini
+// game. Open, it gives the won sticker package, which a tap sends to the sticker button. Either way it
+// removes itself.
 #pragma once
 
 #include "engine/effect/Rig.h"

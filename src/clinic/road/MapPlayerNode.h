@@ -13,7 +13,9 @@ public:
     enum class EndFaceDirection { Left = 1, Right };
 
     /// `walkerKind` is the number in the names of its pictures. `speed` is in half points a second.
-    static MapPlayerNode* create(int walkerKind, float speed) { return engine::make<MapPlayerNode>(walkerKind, speed); }
+    static MapPlayerNode* create(int walkerKind, float speed) {
+        return engine::make<MapPlayerNode>(walkerKind, speed);
+    }
     MapPlayerNode(int walkerKind, float speed);
 
     void setDelegate(MapPlayerNodeDelegate* delegate) { delegate_ = delegate; }

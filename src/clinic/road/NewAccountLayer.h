@@ -1,6 +1,6 @@
-// The settlement of one play: a row for each tool, a bar that fills with the coins earned, and the next button
-// that pays them. Its opener calls `setPicture`, `setCoinProgress` and `btnAnimation`, and decides where the
-// buttons lead.
+// The settlement of one play: a row for each tool, a bar that fills with the coins earned, and the next
+// button that pays them. Its opener calls `setPicture`, `setCoinProgress` and `btnAnimation`, and decides
+// where the buttons lead.
 #pragma once
 
 #include "clinic/road/WorkPlaceRooms.h"

@@ -15,8 +15,8 @@ using namespace engine;
 
 NewDisplayScene::NewDisplayScene(Node* pet)
     : PetDisplay(pet, "NewDisplayScene"), subLevel_(HallService::instance()->getCurrentSubLevel()) {
-    addButton(this, {"new/ui/ui_nextbtn.png"}, fraction(0.5, 0.1), {this, &NewDisplayScene::replayButtonCallback},
-              {.sound = kMainButtonSound, .z = 1});
+    addButton(this, {"new/ui/ui_nextbtn.png"}, fraction(0.5, 0.1),
+              {this, &NewDisplayScene::replayButtonCallback}, {.sound = kMainButtonSound, .z = 1});
     addTopButtons();
 }
 

@@ -8,7 +8,9 @@
 class NewDisplayScene : public PetDisplay {
 public:
     /// `pet` is the finished pet on its background.
-    static engine::Scene* scene(engine::Node* pet) { return engine::Scene::create(engine::make<NewDisplayScene>(pet)); }
+    static engine::Scene* scene(engine::Node* pet) {
+        return engine::Scene::create(engine::make<NewDisplayScene>(pet));
+    }
     explicit NewDisplayScene(engine::Node* pet);
 
 private:

@@ -29,7 +29,8 @@ void changeColor(Node* room, Color color) {
 Action blinking(PetKind kind) {
     const std::string open = restingFace(kind);
     const std::string half = petResource("body_zy_{}_1.png", kind);
-    return forever(sequence(delay(2), animate({open, half, petResource("body_zy_{}_2.png", kind), half, open}, 0.2f)));
+    return forever(
+        sequence(delay(2), animate({open, half, petResource("body_zy_{}_2.png", kind), half, open}, 0.2f)));
 }
 
 } // namespace
@@ -41,7 +42,8 @@ NewMapScene::NewMapScene() : MapScene(VQ_GameStart::scene) {
         hall->setIsMaxUnlockMainLevelFirstFinished(false);
     }
     hall->setMaxMainLevel(kPetKinds.size());
-    addAt(this, vx::ChargingBoostNode::create(false), size().at(0.95, 0.95) - Point{0, adHeight()}, kTitleBarZ - 1);
+    addAt(this, vx::ChargingBoostNode::create(false), size().at(0.95, 0.95) - Point{0, adHeight()},
+          kTitleBarZ - 1);
 
     auto* map = addScenery(this, "newmap/map/map_bg.jpg");
     Node* newest = nullptr;
@@ -87,7 +89,8 @@ void NewMapScene::upgradeAnimation(Node* room) {
     changeColor(room, kLockedColor);
     room->run(sequence(delay(0.4f), eased(ease::backIn, scaleTo(1, 0.01f)),
                        call(room, [room] { changeColor(room, colors::white); }), delay(0.1f),
-                       eased(ease::backOut, scaleTo(1, 1)), playSound("sound/alldown.mp3"), call(room, playParticle)));
+                       eased(ease::backOut, scaleTo(1, 1)), playSound("sound/alldown.mp3"),
+                       call(room, playParticle)));
 }
 
 void NewMapScene::selectRoom(PetKind kind) {

@@ -1,5 +1,5 @@
-// What the result displays share: the finished pet under confetti, its snapshot, and the ways to the mini games
-// and the more-games wall. A display adds its own buttons.
+// What the result displays share: the finished pet under confetti, its snapshot, and the ways to the mini
+// games and the more-games wall. A display adds its own buttons.
 #pragma once
 
 #include "toolkit/WQKeyPadScence.h"

@@ -19,8 +19,10 @@ struct Tip {
 };
 
 constexpr Tip kTips[] = {
-    {Door::Bath, 2, 2},           {Door::Grooming, 4, 4}, {Door::FirstTreatment, 3, 5}, {Door::SecondTreatment, 5, 3},
-    {Door::ThirdTreatment, 6, 6}, {Door::Feeding, 1, 1},  {Door::DressUp, 7, 7},
+    {Door::Bath, 2, 2},           {Door::Grooming, 4, 4},
+    {Door::FirstTreatment, 3, 5}, {Door::SecondTreatment, 5, 3},
+    {Door::ThirdTreatment, 6, 6}, {Door::Feeding, 1, 1},
+    {Door::DressUp, 7, 7},
 };
 
 } // namespace
@@ -41,7 +43,8 @@ SelectLevelTipLayer::SelectLevelTipLayer(Door door) : door_(door) {
         return;
     const Point top = size().at(0.5, 1);
     addSprite(this, fmt::format("new/ui/ui_smjm_wzbj_{}.png", tip->picture), top - kSizeDevice.at(0, 0.6));
-    addSprite(this, fmt::format("new/ui/ui_smjm_wzz_{}.png", tip->caption), top - close->size().at(0, 0.7), 2);
+    addSprite(this, fmt::format("new/ui/ui_smjm_wzz_{}.png", tip->caption), top - close->size().at(0, 0.7),
+              2);
 }
 
 void SelectLevelTipLayer::goStart() {

@@ -1,4 +1,5 @@
-// The maps' bottom bar: the map tab, and the sticker-book button with a badge that counts the unopened packages.
+// The maps' bottom bar: the map tab, and the sticker-book button with a badge that counts the unopened
+// packages.
 #pragma once
 
 #include "engine/scene/CharMapLabel.h"

@@ -72,7 +72,8 @@ void VQ_GameStart::initTitleSpr() {
 
 void VQ_GameStart::initPlayBtn() {
     const auto toStart = [] { fadeToScene(StartAnimationScene::scene()); };
-    auto* button = addButton(this, {"new/ui/ui_start_1.png", "new/ui/ui_start_2.png"}, kMiddle, {this, toStart}, kButton);
+    auto* button = addButton(this, {"new/ui/ui_start_1.png", "new/ui/ui_start_2.png"}, kMiddle,
+                             {this, toStart}, kButton);
     button->setZoomsOnTouch(true);
     popIn(button, forever(sequence(pop(0.5f), delay(1))));
 }
@@ -96,11 +97,13 @@ void VQ_GameStart::initMoreGamesBtn() {
     auto* signpost = addAt(this, Rig::create(kTitleRig), kMiddle, kRigZ);
     signpost->play("more_1");
     addButton(this, {"new/ui/ui_more.png"}, signpost->position() + signpost->bonePosition("more"),
-              {this, WQUtilities::showMoreGames}, {.sound = kMainButtonSound, .z = kRigZ, .anchor = anchor::bottomLeft});
+              {this, WQUtilities::showMoreGames},
+              {.sound = kMainButtonSound, .z = kRigZ, .anchor = anchor::bottomLeft});
 }
 
 void VQ_GameStart::initMusicBtn() {
-    musicItem_ = addMenuButton(this, kMusicOn, fraction(0.1, 0.95), {this, &VQ_GameStart::musicItemClick}, kButton);
+    musicItem_ =
+        addMenuButton(this, kMusicOn, fraction(0.1, 0.95), {this, &VQ_GameStart::musicItemClick}, kButton);
     popIn(musicItem_, pop(2.2f));
 }
 
@@ -114,7 +117,8 @@ void VQ_GameStart::showTitleAnimation(Node* title) {
     for (const auto& [picture, place] : sparkles) {
         auto* sparkle = addSprite(title, picture, place);
         sparkle->setVisible(false);
-        sparkle->run(forever(sequence(delay(1.5f + 1.2f * rng::next31() / 0x1p31f), show(), delay(0.15f), hide())));
+        sparkle->run(
+            forever(sequence(delay(1.5f + 1.2f * rng::next31() / 0x1p31f), show(), delay(0.15f), hide())));
     }
 }
 

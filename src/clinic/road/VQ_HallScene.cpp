@@ -44,7 +44,8 @@ void playDressup() {
 
 VQ_HallScene::VQ_HallScene()
     : petKind_(petKindOf(HallService::instance()->getCurrentMainLevel())),
-      hallLevel_(HallService::instance()->getCurrentLevel()), background_(addScenery(this, "new/ui/ui_dt_bg.jpg")),
+      hallLevel_(HallService::instance()->getCurrentLevel()),
+      background_(addScenery(this, "new/ui/ui_dt_bg.jpg")),
       counter_(addSprite(background_, "new/ui/ui_dt_zm.jpg", fraction(0.5, 0), 100, anchor::bottom)) {
     auto* shared = GameSharedService::getGameInstance();
     shared->spaSecStep = shared->spaceFirStep = 1;
@@ -59,7 +60,8 @@ VQ_HallScene::VQ_HallScene()
 void VQ_HallScene::addHiddenControls() {
     auto* drop = addAt(background_, vx::DropDiamondNode::create(), fraction(0.2, 0.25), 98);
 
-    auto* dressUp = addButton(this, {"new/ui/ui_dt_hzan_1.png"}, {}, {this, playDressup}, {.z = 1000, .priority = -127});
+    auto* dressUp =
+        addButton(this, {"new/ui/ui_dt_hzan_1.png"}, {}, {this, playDressup}, {.z = 1000, .priority = -127});
     dressUp->setPosition({0.7 * dressUp->width(), 0.1 * height()});
     dressUp->run(DailyTaskButton::attentionPulse());
 
@@ -72,7 +74,8 @@ void VQ_HallScene::addHiddenControls() {
     titleBar_->getLeftButton()->onTap({this, &VQ_HallScene::backCallback});
     titleBar_->getRightButton()->onTap({this, &VQ_HallScene::nextCallback});
 
-    for (Node* control : std::initializer_list<Node*>{drop, dressUp, games, titleBar_->getRightButton(), titleBar_})
+    for (Node* control :
+         std::initializer_list<Node*>{drop, dressUp, games, titleBar_->getRightButton(), titleBar_})
         control->setVisible(false);
 }
 
@@ -106,9 +109,10 @@ void VQ_HallScene::bringPet() {
     nurse_ = addStaff("unrse");
     const Point outside = floorAt(-0.6f * nurse_->width());
     nurse_->setPosition(outside);
-    nurse_->run(sequence(delay(0.5f), moveTo(kWalkSeconds, floorAt(0.53f * width())), play(nurse_, "unrse_stop"),
-                         call(this, &VQ_HallScene::putPetDown), delay(0.2f), play(nurse_, "unrse1"),
-                         moveTo(kWalkSeconds, outside), call(this, &VQ_HallScene::nextCallback)));
+    nurse_->run(sequence(delay(0.5f), moveTo(kWalkSeconds, floorAt(0.53f * width())),
+                         play(nurse_, "unrse_stop"), call(this, &VQ_HallScene::putPetDown), delay(0.2f),
+                         play(nurse_, "unrse1"), moveTo(kWalkSeconds, outside),
+                         call(this, &VQ_HallScene::nextCallback)));
 }
 
 void VQ_HallScene::putPetDown() {
@@ -127,7 +131,8 @@ void VQ_HallScene::initWord() {
     wordTip_->setScale(0.2f);
     wordTip_->run(sequence(delay(0.2f), together(fadeIn(0.3f), scaleTo(0.3f, 1))));
     if (hallLevel_ >= 1 && hallLevel_ <= std::ssize(kTipPictures))
-        addSprite(wordTip_, fmt::format("new/ui/ui_dt_tb_{}.png", kTipPictures[hallLevel_ - 1]), fraction(0.5, 0.6));
+        addSprite(wordTip_, fmt::format("new/ui/ui_dt_tb_{}.png", kTipPictures[hallLevel_ - 1]),
+                  fraction(0.5, 0.6));
     wordTip_->setVisible(false);
 }
 
@@ -141,8 +146,9 @@ void VQ_HallScene::nextCallback() {
     doctor_ = addStaff("doctor");
     const Point outside = floorAt(width() + doctor_->width());
     doctor_->setPosition(outside);
-    doctor_->run(sequence(delay(0.1f), moveTo(kWalkSeconds, floorAt(0.52f * width())), call(this, &VQ_HallScene::takePet),
-                          delay(0.5f), play(doctor_, "doctor1"), moveTo(kWalkSeconds, outside),
+    doctor_->run(sequence(delay(0.1f), moveTo(kWalkSeconds, floorAt(0.52f * width())),
+                          call(this, &VQ_HallScene::takePet), delay(0.5f), play(doctor_, "doctor1"),
+                          moveTo(kWalkSeconds, outside),
                           call(this, &VQ_HallScene::peopleInDoorSceneEndCallback)));
 }
 

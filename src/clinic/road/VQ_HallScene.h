@@ -1,5 +1,5 @@
-// The reception, which plays by itself: the nurse brings the pet to the counter, the doctor fetches it, and the
-// door's tip screen opens. Its controls are all hidden.
+// The reception, which plays by itself: the nurse brings the pet to the counter, the doctor fetches it, and
+// the door's tip screen opens. Its controls are all hidden.
 #pragma once
 
 #include "engine/effect/Rig.h"

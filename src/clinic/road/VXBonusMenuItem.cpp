@@ -6,12 +6,13 @@
 
 using namespace engine;
 
-VXBonusMenuItem::VXBonusMenuItem(std::string_view normal, std::string_view selected, std::string_view disabled,
-                                 Callback<Node*> tapped)
-    : MenuItem(normal, selected, disabled, std::move(tapped)), glow_(addSprite(this, "new/ui/b4.png", kMiddle, -1)),
+VXBonusMenuItem::VXBonusMenuItem(std::string_view normal, std::string_view selected,
+                                 std::string_view disabled, Callback<Node*> tapped)
+    : MenuItem(normal, selected, disabled, std::move(tapped)),
+      glow_(addSprite(this, "new/ui/b4.png", kMiddle, -1)),
       bonusSprite_(addSprite(this, "new/ui/bonus.png", kMiddle, 10)),
-      countdownLabel_(addLabel(this, " ", {.size = 12.5f, .font = "Helvetica-Bold", .box = {53, 13}}, colors::black,
-                               kMiddle, 10)) {
+      countdownLabel_(addLabel(this, " ", {.size = 12.5f, .font = "Helvetica-Bold", .box = {53, 13}},
+                               colors::black, kMiddle, 10)) {
     glow_->run(forever(sequence(fadeOut(0.3f), fadeIn(0.3f))));
     countdownLabel_->setAnchor(anchor::top);
 }

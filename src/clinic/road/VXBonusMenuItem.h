@@ -6,8 +6,8 @@
 
 class VXBonusMenuItem : public engine::MenuItem {
 public:
-    static VXBonusMenuItem* create(std::string_view normal, std::string_view selected, std::string_view disabled,
-                                   engine::Callback<Node*> tapped) {
+    static VXBonusMenuItem* create(std::string_view normal, std::string_view selected,
+                                   std::string_view disabled, engine::Callback<Node*> tapped) {
         return engine::make<VXBonusMenuItem>(normal, selected, disabled, std::move(tapped));
     }
     VXBonusMenuItem(std::string_view normal, std::string_view selected, std::string_view disabled,

@@ -98,5 +98,6 @@ void VX_BonusLayer::addCoinsMoveEnd() {
     boxes_[0]->setPicture(Look::Disabled, openBoxPicture(missed[first]));
     boxes_[1]->setPicture(Look::Disabled, openBoxPicture(missed[1 - first]));
 
-    boxLayer_->run(sequence(delay(2), moveTo(0.5f, {0, kSizeDevice.height}), call(this, &Node::removeFromParent)));
+    boxLayer_->run(
+        sequence(delay(2), moveTo(0.5f, {0, kSizeDevice.height}), call(this, &Node::removeFromParent)));
 }

@@ -1,4 +1,5 @@
-// The timed bonus: three closed boxes. The chosen one opens and pays, and the others then show what they held.
+// The timed bonus: three closed boxes. The chosen one opens and pays, and the others then show what they
+// held.
 #pragma once
 
 #include "engine/scene/Layer.h"

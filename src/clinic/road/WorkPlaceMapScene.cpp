@@ -26,8 +26,9 @@ struct Decoration {
     int number; ///< 1 is a tree, 2 a flower bed, and 3 the garden at the end of the path.
     Point mapPoint;
 };
-constexpr Decoration kDecorations[] = {{1, {-293, 237}},  {1, {300, 465}}, {1, {-315, 1030}}, {1, {324, 1220}},
-                                       {2, {-162, 1423}}, {2, {-228, 92}}, {3, {0, 1608}}};
+constexpr Decoration kDecorations[] = {{1, {-293, 237}}, {1, {300, 465}},   {1, {-315, 1030}},
+                                       {1, {324, 1220}}, {2, {-162, 1423}}, {2, {-228, 92}},
+                                       {3, {0, 1608}}};
 
 int walkerKindOf(PetKind kind) {
     constexpr int kWalkers[] = {3, 4, 1, 2};
@@ -42,7 +43,8 @@ MapPlayerNode::EndFaceDirection setPlayerDirection(int waypoint) {
 
 WorkPlaceMapScene::WorkPlaceMapScene()
     : MapScene(NewMapScene::scene),
-      walker_(MapPlayerNode::create(walkerKindOf(petKindOf(HallService::instance()->getCurrentMainLevel())), 100)),
+      walker_(MapPlayerNode::create(walkerKindOf(petKindOf(HallService::instance()->getCurrentMainLevel())),
+                                    100)),
       path_{width() / 2, pictures().sizeOf(kTile), pictures().sizeOf(kPath).width, walker_->figureHeight()} {
     HallService::instance()->setMaxSubLevel(kLastSubLevel);
 
@@ -66,20 +68,23 @@ void WorkPlaceMapScene::addLandscape(Node* content) {
     for (int row = 0; row < kTileCount; row += 2)
         addSprite(content, kPath, {path_.middle, row * path_.tile.height}, 2);
     for (const auto& [number, mapPoint] : kDecorations)
-        addSprite(content, fmt::format("newmap/workplacemap/work_zs_{}.png", number), path_.place(mapPoint), 4);
+        addSprite(content, fmt::format("newmap/workplacemap/work_zs_{}.png", number), path_.place(mapPoint),
+                  4);
 }
 
 void WorkPlaceMapScene::addPlaces(Node* content) {
     for (int stop = 0; stop < kStopCount; ++stop)
         stopButtons_.push_back(addButton(content, {"newmap/workplacemap/work_ui_lw.png"}, path_.stop(stop),
-                                         {this, &WorkPlaceMapScene::selectGame}, {.z = 10, .tag = stop, .zooms = true}));
+                                         {this, &WorkPlaceMapScene::selectGame},
+                                         {.z = 10, .tag = stop, .zooms = true}));
     for (int room = 0; room < kRoomCount; ++room) {
         const auto& [door, word, mapPoint] = kWorkPlaceRooms[room];
-        addSprite(content, fmt::format("newmap/workplacemap/work_room_{}.png", word), path_.place(mapPoint), 3);
-        roomButtons_.push_back(
-            addButton(content, {fmt::format("newmap/workplacemap/work_ui_{}.png", word)}, roomButtonPoint(room),
-                      {this, &WorkPlaceMapScene::selectRoom},
-                      {.sound = kMainButtonSound, .z = 10, .anchor = anchor::bottom, .tag = room, .zooms = true}));
+        addSprite(content, fmt::format("newmap/workplacemap/work_room_{}.png", word), path_.place(mapPoint),
+                  3);
+        roomButtons_.push_back(addButton(
+            content, {fmt::format("newmap/workplacemap/work_ui_{}.png", word)}, roomButtonPoint(room),
+            {this, &WorkPlaceMapScene::selectRoom},
+            {.sound = kMainButtonSound, .z = 10, .anchor = anchor::bottom, .tag = room, .zooms = true}));
     }
 }
 
@@ -94,7 +99,8 @@ void WorkPlaceMapScene::onEnter() {
     ChestHint();
     if (std::exchange(firstEntry_, false)) {
         scrollView_->scrollToTop(ScrollView::kShortScrollSeconds);
-        scheduleOnce("scrollToFrontier", ScrollView::kShortScrollSeconds, {this, &WorkPlaceMapScene::scrollToFrontier});
+        scheduleOnce("scrollToFrontier", ScrollView::kShortScrollSeconds,
+                     {this, &WorkPlaceMapScene::scrollToFrontier});
     }
     stickerBar()->watchForPackages();
 }

@@ -1,5 +1,5 @@
-// The map of one pet's work place: a path that climbs past seven rooms and six mini-game stops. The pet walks to
-// the frontier, the newest open place. At a stop a chest starts the mini game, and opens once that is won.
+// The map of one pet's work place: a path that climbs past seven rooms and six mini-game stops. The pet walks
+// to the frontier, the newest open place. At a stop a chest starts the mini game, and opens once that is won.
 #pragma once
 
 #include "clinic/road/ChestLayer.h"

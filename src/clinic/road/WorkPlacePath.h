@@ -1,5 +1,5 @@
-// Where things lie on the work-place map. Its path zigzags upwards, with a stop at every bend and a room across
-// from it.
+// Where things lie on the work-place map. Its path zigzags upwards, with a stop at every bend and a room
+// across from it.
 #pragma once
 
 #include "engine/core/Geometry.h"
@@ -7,8 +7,8 @@
 #include <vector>
 
 struct WorkPlacePath {
-    float middle;       ///< The x of the map's middle.
-    engine::Size tile;  ///< One tile of grass is as high as one leg of the path.
+    float middle;      ///< The x of the map's middle.
+    engine::Size tile; ///< One tile of grass is as high as one leg of the path.
     float pathWidth;
     float walkerHeight;
 

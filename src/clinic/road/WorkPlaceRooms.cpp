@@ -7,10 +7,14 @@ constexpr PaidTool kTweezers{"new/nys/nys_nz.png"};
 constexpr PaidTool kOintment{"new/nys/nys_yg_1.png"};
 constexpr PaidTool kBandAids{"new/nys/nys_ckt.png"};
 
-constexpr PaidTool kBath[] = {
-    {"new/nxz/nxz_2_fz_1.png"}, {"new/nxz/nxz_2_lpt.png"}, {"new/nxz/nxz_2_mj.png"}, {"new/nxz/nxz_2_dcf.png", 40}};
-constexpr PaidTool kGrooming[] = {
-    {"new/nxz/nxz_1_dtz.png"}, {"new/nxz/nxz_1_ssfa_1.png"}, {"new/nxz/nxz_1_rfla_1.png", 40}, {"new/nxz/nxz_1_qz.png"}};
+constexpr PaidTool kBath[] = {{"new/nxz/nxz_2_fz_1.png"},
+                              {"new/nxz/nxz_2_lpt.png"},
+                              {"new/nxz/nxz_2_mj.png"},
+                              {"new/nxz/nxz_2_dcf.png", 40}};
+constexpr PaidTool kGrooming[] = {{"new/nxz/nxz_1_dtz.png"},
+                                  {"new/nxz/nxz_1_ssfa_1.png"},
+                                  {"new/nxz/nxz_1_rfla_1.png", 40},
+                                  {"new/nxz/nxz_1_qz.png"}};
 constexpr PaidTool kFirstTreatment[] = {
     kTweezers, kOintment, {"new/nys/nys_twj.png"}, kBandAids, {"new/nys/nys_zsq.png", 40}};
 constexpr PaidTool kFeeding[] = {
