@@ -1,0 +1,30 @@
+#include "clinic/doctor/germs/MagnifierMaskLayer.h"
+
+#include "bridge/ZQAD.h"
+#include "toolkit/Build.h"
+
+using namespace engine;
+
+MagnifierMaskLayer::MagnifierMaskLayer(Node* mask, std::string_view eraser)
+    : mask_(mask), eraser_(Sprite::create(eraser)), sheet_(addAt(this, RenderTexture::create(size()), kMiddle)),
+      bannerHeight_(ZQAD::getAdHeight()) {
+    eraser_->setBlend(Blend::Erase);
+    setMagnifierPosition(size().center());
+    scheduleUpdate();
+}
+
+void MagnifierMaskLayer::setMagnifierPosition(Point position) {
+    eraser_->setPosition(position);
+    sheet_->clear();
+    sheet_->paint({mask_.get(), eraser_.get()});
+}
+
+void MagnifierMaskLayer::update(float seconds) {
+    if (speed_ == Point{})
+        return;
+    const Point next = getMagnifierPosition() + speed_ * seconds;
+    const Point half = getMagnifierSize().center();
+    setMagnifierPosition({std::clamp(next.x, half.x, width() - half.x),
+                          std::clamp(next.y, half.y, height() - bannerHeight_ - half.y)});
+    magnifierUpdatePosition();
+}
