@@ -12,6 +12,14 @@ MovableButton* MovableButton::create(std::string title, std::string font, float 
     return button;
 }
 
+void MovableButton::onDrag(Callback<Node*> began, Callback<Node*> moved, Callback<Node*> ended) {
+    on(ControlEvent::TouchDown, std::move(began));
+    on(ControlEvent::DragInside, moved);
+    on(ControlEvent::DragOutside, std::move(moved));
+    on(ControlEvent::TouchUpInside, ended);
+    on(ControlEvent::TouchUpOutside, std::move(ended));
+}
+
 bool MovableButton::touchBegan(const Touch& touch) {
     if (!ControlButton::touchBegan(touch))
         return false;

@@ -21,6 +21,10 @@ public:
     bool getEndTouching() const { return endTouching_; }
     void setEndTouching(bool ended) { endTouching_ = ended; }
 
+    /// Listens to a whole drag, wherever the finger goes.
+    void onDrag(engine::Callback<engine::Node*> began, engine::Callback<engine::Node*> moved,
+                engine::Callback<engine::Node*> ended);
+
     bool touchBegan(const engine::Touch& touch) override;
     void touchMoved(const engine::Touch& touch) override;
 

@@ -43,7 +43,7 @@ void ReadingTool::playToolSound(std::string_view sound) {
 }
 
 void ReadingTool::addTrace(Node* screen, std::string_view picture, Callback<> swept) {
-    constexpr int kSlices = 20;
+    static constexpr int kSlices = 20;
     auto* trace = addSprite(screen, picture, {}, 0, anchor::bottomLeft);
     const auto sweep = [whole = trace->size()](Node& node, float progress) {
         const int slices = std::min(static_cast<int>(progress * (kSlices + 1)), kSlices);

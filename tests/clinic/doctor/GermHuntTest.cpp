@@ -1,0 +1,105 @@
+#include "clinic/doctor/germs/JoystickSprite.h"
+#include "clinic/doctor/germs/KillVirusProcessNode.h"
+#include "clinic/doctor/germs/MagnifierMaskLayer.h"
+#include "clinic/doctor/germs/VirusSprite.h"
+#include "drive/Opener.h"
+#include "support/DoctorWay.h"
+#include "support/Play.h"
+#include "toolkit/Build.h"
+
+using namespace engine;
+using namespace way;
+
+namespace {
+
+constexpr std::string_view kKnob = "new/clean/clean_button_2.png";
+
+void show(Player& player, const std::function<Node*()>& build) {
+    player.wait(1);
+    showWidget(build());
+    player.step(2);
+}
+
+TEST(GermHunt, TheJoystickKeepsItsKnobInTheRing) {
+    Player player;
+    JoystickSprite* joystick = nullptr;
+    show(player, [&] { return joystick = JoystickSprite::create(); });
+    joystick->setPosition({160, 240});
+
+    player.down(kKnob);
+    player.move({60, 340});
+    EXPECT_NEAR(joystick->getHorizontalSpeed(), -0.707, 0.01);
+    EXPECT_NEAR(joystick->getVerticalSpeed(), 0.707, 0.01);
+    player.move({300, 240});
+    EXPECT_NEAR(joystick->getHorizontalSpeed(), 1, 0.01);
+
+    joystick->returnToCenter();
+    player.move({160, 100});
+    EXPECT_NEAR(distance(Target(kKnob).locate(), {160, 240}), 0, 0.01);
+}
+
+TEST(GermHunt, TheGermShowsOnlyThroughTheLensWhichStaysOnScreen) {
+    Player player(withPixels());
+    store().setInt("naodian", 1);
+    player.open("DoctorThirScene");
+    treat(player, 0, 4);
+    player.tap(onDesk(kMagnifier));
+    player.wait(1);
+    const Point germ = windowSize().at(0.43, 0.4);
+    const auto looksGreen = [&] {
+        const Color color = player.colorAt(germ + Point{-2, -8});
+        return color.g > color.r + 40 && color.g > color.b + 40;
+    };
+    EXPECT_FALSE(looksGreen());
+
+    player.tap(kSkipButton);
+    player.wait(0.5);
+    EXPECT_FALSE(shows("new/ui/ui_up.png")) << "the book stays shut during the hunt";
+
+    const Point center = Target(kKnob).locate();
+    const auto steer = [&](Point push, double seconds) {
+        player.down(center);
+        player.move(center + push, 0.02);
+        player.wait(seconds);
+        player.up();
+    };
+    steer({30, 30}, 4);
+    const auto* mask = findNode<MagnifierMaskLayer>();
+    const Point corner = windowSize().at(1, 1) - mask->getMagnifierSize().center();
+    EXPECT_EQ(mask->getMagnifierPosition(), corner);
+
+    steer(germ - corner, distance(germ, corner) / 100 + 0.2);
+    EXPECT_TRUE(looksGreen());
+    player.until("KillVirusScene", 3);
+}
+
+TEST(GermHunt, ShotsCountInsideTheCircleBetweenCoolDownsUpToTheTarget) {
+    Player player;
+    KillVirusProcessNode* area = nullptr;
+    show(player, [&] { return area = KillVirusProcessNode::create(100, 2); });
+    area->start();
+    player.wait(4.1);
+    std::vector<Node*> germs;
+    for (Node* child : area->children())
+        if (dynamic_cast<VirusSprite*>(child))
+            germs.push_back(child);
+    ASSERT_GE(germs.size(), 3u);
+    const auto shootAt = [&](std::initializer_list<int> targets, Point point) {
+        for (Node* germ : germs)
+            germ->setPosition({-500, 0});
+        for (const int target : targets)
+            germs[target]->setPosition(point);
+        area->shootAtPosition(point);
+        return area->getCurrenScore();
+    };
+
+    EXPECT_EQ(shootAt({0}, {201, 100}), 0);
+    EXPECT_EQ(shootAt({0}, {200, 100}), 1);
+    EXPECT_EQ(shootAt({1}, {100, 100}), 1);
+    player.wait(0.55);
+    EXPECT_EQ(shootAt({1, 2}, {100, 100}), 2);
+    player.wait(3);
+    EXPECT_THAT(shownStartingWith("new/clean/clean_germ"), testing::IsEmpty());
+}
+
+} // namespace

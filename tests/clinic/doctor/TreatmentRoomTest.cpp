@@ -1,0 +1,267 @@
+#include "state/CoinService.h"
+#include "state/PetKind.h"
+#include "support/DoctorWay.h"
+#include "support/Play.h"
+
+using namespace engine;
+using namespace testing;
+using namespace way;
+
+namespace {
+
+constexpr const char* kRooms[] = {"DoctorFirScene", "DoctorSecScene", "DoctorThirScene"};
+constexpr std::string_view kBook = "new/ui/ui_js_kuang_1.png";
+constexpr std::string_view kClose = "new/ui/ui_gb_3.png";
+constexpr std::string_view kHalo = "ys_ui_fg.png";
+
+std::size_t ticks() {
+    return shownStartingWith("new/ui/ui_xzk_qd.png").size();
+}
+
+bool isBookOpen() {
+    return findPicture(kBook)->box.width > 200;
+}
+
+class EveryWindow : public TestWithParam<std::tuple<const char*, int>> {};
+
+TEST_P(EveryWindow, EachPetIsCuredAndPays120) {
+    const auto [room, size] = GetParam();
+    Player player({.frameSize = kFrameSizes[size], .seed = static_cast<unsigned>(size)});
+    for (int pet = 1; pet <= 4; ++pet) {
+        player.open(room, pet);
+        playTreatmentRoom(player);
+        EXPECT_TRUE(shows("body_" + std::string(petWord(petKindOf(pet))) + "_1.png"));
+        EXPECT_TRUE(shows("ys_tool_ckt.png")) << "the band-aids go along";
+        EXPECT_EQ(settle(player), 120);
+    }
+}
+INSTANTIATE_TEST_SUITE_P(TreatmentRoom, EveryWindow, Combine(ValuesIn(kRooms), Range(0, 3)));
+
+TEST(TreatmentRoom, LeavingByTheBookPaysWhatItShowsForTheTickedSteps) {
+    Player player;
+    player.open("DoctorThirScene");
+    treat(player, 0, 4);
+    std::vector<std::string> coins;
+    for (const Shown& item : shown())
+        if (!item.text.empty() && findPicture(kBook)->box.contains(item.box.center()))
+            coins.push_back(item.text);
+    EXPECT_THAT(coins, ElementsAre("20", "20", "20", "40", "20"));
+    leaveByBook(player);
+    EXPECT_EQ(settle(player), 100);
+}
+
+TEST(TreatmentRoom, ThePetLivesOnAfterItsRoomHasGone) {
+    Player player;
+    player.open("DoctorFirScene");
+    treat(player, 0, 1);
+    bringTool(player, kOintment, Target("ys_tool_hgd.png").locate());
+    player.wait(0.75);
+    player.tap(kSkipButton);
+    player.wait(0.3);
+    player.tap("new/ui/ui_up.png");
+    player.until("NewDisplayScene");
+    EXPECT_TRUE(shows("ys_tool_yg.png"));
+    player.wait(6);
+    EXPECT_FALSE(shows("ys_tool_yg.png"));
+    player.untilShown("body_zy_cat_2.png", 5);
+}
+
+TEST(TreatmentRoom, ASleepingToolDoesNothing) {
+    Player player;
+    player.open("DoctorFirScene");
+    const auto bumps = shownStartingWith("ys_tool_hgd.png").size();
+    EXPECT_EQ(onDesk(kOintment).node->color(), colors::black);
+    bringTool(player, kOintment, Target("ys_tool_hgd.png").locate());
+    player.down(onDesk(kBandAidBox));
+    player.wait(1);
+    EXPECT_EQ(shownStartingWith("ys_tool_hgd.png").size(), bumps);
+    EXPECT_FALSE(shows("ys_tool_ckt.png"));
+}
+
+struct Lock {
+    const char* room;
+    std::string_view tool;
+    int step;
+    const char* key;
+};
+void PrintTo(const Lock& lock, std::ostream* out) {
+    *out << lock.key;
+}
+
+class LockedTool : public TestWithParam<Lock> {
+protected:
+    void reachTheLock() {
+        player.open(GetParam().room);
+        treat(player, 0, GetParam().step);
+    }
+    void touchTool() { player.tap(onDesk(GetParam().tool)); }
+
+    Player player;
+    CoinService* purse = CoinService::instance();
+};
+
+TEST_P(LockedTool, IsRefusedAt19DiamondsAndBoughtForGoodAt20) {
+    reachTheLock();
+    purse->setDiamonds(19);
+    touchTool();
+    press(player, kDiamondButton);
+    EXPECT_TRUE(shows("new/ui/ui_jbuz_9.png"));
+    press(player, kClose);
+    EXPECT_EQ(purse->getRemainDiamonds(), 19);
+
+    purse->setDiamonds(20);
+    player.drag(onDesk(GetParam().tool), {160, 240}); // It stays on the desk.
+    EXPECT_NO_THROW(onDesk(GetParam().tool));
+    press(player, kDiamondButton);
+    EXPECT_EQ(purse->getRemainDiamonds(), 0);
+    EXPECT_EQ(store().getInt(GetParam().key), 1);
+    treat(player, GetParam().step, GetParam().step + 1);
+    EXPECT_EQ(ticks(), GetParam().step + 1);
+
+    player.open(GetParam().room);
+    EXPECT_FALSE(shows(kLockBadge));
+}
+
+TEST_P(LockedTool, IsLentForOneVisitByAVideoThatPaysNothing) {
+    reachTheLock();
+    const int coins = purse->getRemainCoins();
+    touchTool();
+    press(player, kVideoButton);
+    EXPECT_TRUE(shows("new/ui/ui_tkwz_2.png")) << "no video is ready";
+    press(player, kClose);
+
+    player.host().answer("isVideoOnlyReady", true);
+    press(player, kVideoButton);
+    player.video(2);
+    player.wait(1);
+    EXPECT_TRUE(shows(kLockBadge));
+    unlockByVideo(player);
+    EXPECT_FALSE(shows(kLockBadge) || shows(kVideoButton));
+    EXPECT_EQ(purse->getRemainCoins(), coins);
+
+    player.open(GetParam().room);
+    player.video(1); // One that was not asked for here pays as usual.
+    player.wait(1);
+    EXPECT_TRUE(shows(kLockBadge));
+    EXPECT_EQ(purse->getRemainCoins(), coins + 50);
+}
+INSTANTIATE_TEST_SUITE_P(TreatmentRoom, LockedTool,
+                         Values(Lock{kRooms[0], kSyringe, 4, "zhenguan"}, Lock{kRooms[1], kHeartMonitor, 4, "xindiantu"},
+                                Lock{kRooms[2], kBrainMonitor, 3, "naodian"}));
+
+TEST(TreatmentRoom, DuringATreatmentASecondFingerAndTheBookChangeNothing) {
+    Player player;
+    player.open("DoctorFirScene");
+    treat(player, 0, 2);
+    const Rect ointmentAtRest = onDesk(kOintment).box;
+
+    player.useFinger(1);
+    player.down(onDesk(kOintment));
+    player.move({60, 200});
+    player.useFinger(0);
+    aimTool(player, kThermometer);
+    player.tap(kSkipButton);
+    player.tap(kBook);
+    player.useFinger(1);
+    player.up();
+    player.wait(0.5);
+    EXPECT_FALSE(isBookOpen());
+    EXPECT_NEAR(distance(onDesk(kOintment).box.center(), ointmentAtRest.center()), 0, 0.01);
+
+    player.useFinger(0);
+    player.wait(4);
+    treat(player, 3, 5);
+    EXPECT_EQ(ticks(), 5);
+}
+
+TEST(TreatmentRoom, ATickWhileTheBookOpensLeavesItUsable) {
+    Player player;
+    player.open("DoctorSecScene");
+    treat(player, 0, 2);
+    player.useFinger(1);
+    player.down(onDesk(kStethoscope));
+    player.useFinger(0);
+    player.tap(kBook);
+    player.step(3);
+    player.useFinger(1);
+    player.up(); // Letting go of the stethoscope ticks its step.
+    player.wait(1);
+    EXPECT_EQ(ticks(), 3);
+    ASSERT_TRUE(isBookOpen());
+
+    player.down(onDesk(kBandAidBox));
+    EXPECT_FALSE(shows("ys_tool_ckt.png")) << "the open book blocks the desk";
+    player.up();
+    press(player, kClose);
+    treat(player, 3, 5);
+    press(player, kBook);
+    EXPECT_TRUE(shows(kClose));
+    EXPECT_FALSE(shows("new/ui/ui_up.png") || shows("new/ui/ui_tcwz_1.png")) << "nothing is left to skip";
+}
+
+TEST(TreatmentRoom, TheThermometerCountsUpToAFever) {
+    Player player;
+    player.open("DoctorFirScene");
+    treat(player, 0, 2);
+    aimTool(player, kThermometer);
+    std::vector<std::string> readings;
+    player.waitFor([&] {
+        for (const Shown& digit : shownStartingWith("ys_tool_d.png"))
+            readings.emplace_back(digit.node->parent()->shownText());
+        return ticks() == 3;
+    });
+    ASSERT_THAT(readings, AllOf(Not(IsEmpty()), Each(MatchesRegex("[0-9][0-9]\\.[0-9]"))));
+    EXPECT_THAT(readings.front(), AllOf(Ge("36.0"), Le("37.0")));
+    EXPECT_THAT(readings.back(), AllOf(Ge("38.0"), Le("40.0")));
+    player.wait(1.9);
+    EXPECT_FALSE(shows("ys_tool_wd.png"));
+}
+
+TEST(TreatmentRoom, TheSyringeHurtsUntilItIsHomeAndWorksOnce) {
+    Player player;
+    store().setInt("zhenguan", 1);
+    player.open("DoctorFirScene");
+    treat(player, 0, 4);
+    aimTool(player, kSyringe);
+    player.waitFor([] { return ticks() == 5; }, 3);
+    player.wait(0.9);
+    EXPECT_TRUE(shows("body_bkx_cat_2.png"));
+    player.wait(0.2);
+    EXPECT_FALSE(shows("body_bkx_cat_2.png"));
+
+    const Point spot = Target("ys_tool_pf_cat.png").locate();
+    bringTool(player, kSyringe, spot);
+    player.wait(0.5);
+    EXPECT_FALSE(shows(kHalo));
+    EXPECT_NO_THROW(onDesk(kSyringe));
+}
+
+TEST(TreatmentRoom, AReadingIsHeardEverySecondAndTheStethoscopeOnlyOnce) {
+    Player player;
+    player.open("DoctorSecScene");
+    treat(player, 0, 2);
+    const auto heartbeats = [&] {
+        player.takeSounds();
+        aimTool(player, kStethoscope);
+        player.untilShown("ys_tool_ax.png", 1);
+        player.wait(12);
+        EXPECT_FALSE(shows("ys_tool_ax.png"));
+        return std::ranges::count(player.takeSounds(), "sound/xintiao.mp3");
+    };
+    EXPECT_THAT(heartbeats(), AllOf(Ge(2), Le(6)));
+    EXPECT_EQ(heartbeats(), 0);
+}
+
+TEST(TreatmentRoom, AMonitorLetGoOffItsTargetTicksNothing) {
+    Player player;
+    store().setInt("naodian", 1);
+    player.open("DoctorThirScene");
+    treat(player, 0, 3);
+    bringTool(player, kBrainMonitor, {40, 120});
+    player.wait(6);
+    EXPECT_EQ(ticks(), 3);
+    EXPECT_FALSE(shows("ui_jiantou.png"));
+    EXPECT_NO_THROW(onDesk(kBrainMonitor));
+}
+
+} // namespace
