@@ -1,5 +1,6 @@
 #include "clinic/doctor/DoctorBaseScene.h"
 
+#include "clinic/bars/DailyTaskButton.h"
 #include "clinic/bars/TitleBar.h"
 #include "clinic/doctor/tools/BandAidBox.h"
 #include "clinic/doctor/tools/Ointment.h"
@@ -20,6 +21,7 @@ DoctorBaseScene::DoctorBaseScene(std::string_view screenName, float tweezersAcro
     : PlayRoom({screenName}), surgery_(*this, GameSharedService::getGameInstance()->petKind) {
     addTitleBar(kTitleZ, {this, &DoctorBaseScene::selectNextStepCallback},
                 {this, &DoctorBaseScene::bookItemClickCallback});
+    surgery_.covered = titleBar()->getDailyTaskButton()->worldBox();
 
     auto* desk = addSprite(surgery_.toolLayer, "new/ui/ui_dt_zm.jpg", {}, 0, {0, 0.3});
     desk->setScaleX(kSizeDevice.width / desk->width());

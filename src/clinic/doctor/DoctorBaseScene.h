@@ -11,7 +11,7 @@ class DoctorBaseScene : public PlayRoom {
 protected:
     /// Where a tool lies on the desk.
     struct Slot {
-        float across; ///< As a fraction of the design width.
+        float across;     ///< As a fraction of the design width.
         float up = 0.55f; ///< In heights of the tool.
         engine::Point anchor = engine::anchor::center;
         int z = 20;

@@ -13,7 +13,7 @@ using namespace engine;
 namespace {
 /// Points a second, with the joystick all the way out.
 constexpr float kLensSpeed = 100;
-}
+} // namespace
 
 DoctorThirScene::DoctorThirScene() : DoctorBaseScene("DoctorThirScene", 0.1f, 0.25f) {
     addBandAidStep(0.45f);
@@ -48,9 +48,10 @@ void DoctorThirScene::showJoyStickHelpAnimation() {
     helpFinger_ = addSprite(joystick_, "new/ui/ui_finger.png", start, 1000, {0.1, 0.9});
     helpFinger_->setOpacity(0);
     const auto press = together(moveTo(0.5f, joystick_->size().center()), scaleTo(0.5f, 0.7f));
-    helpFinger_->run(sequence(
-        delay(1.2f), forever(sequence(fadeTo(0.1f, 255), delay(0.4f), eased(ease::inOut(2.5f), press), delay(0.4f),
-                                      fadeTo(0.1f, 0), delay(1.2f), scaleTo(0, 1), place(start)))));
+    helpFinger_->run(
+        sequence(delay(1.2f),
+                 forever(sequence(fadeTo(0.1f, 255), delay(0.4f), eased(ease::inOut(2.5f), press),
+                                  delay(0.4f), fadeTo(0.1f, 0), delay(1.2f), scaleTo(0, 1), place(start)))));
 }
 
 void DoctorThirScene::joyStickerWillActive(JoystickSprite*) {
@@ -60,7 +61,8 @@ void DoctorThirScene::joyStickerWillActive(JoystickSprite*) {
 
 void DoctorThirScene::joyStickerUpdate(JoystickSprite* joystick) {
     if (searchNode_)
-        searchNode_->setMagnifierMoveSpeed(Point{joystick->getHorizontalSpeed(), joystick->getVerticalSpeed()} * kLensSpeed);
+        searchNode_->setMagnifierMoveSpeed(
+            Point{joystick->getHorizontalSpeed(), joystick->getVerticalSpeed()} * kLensSpeed);
 }
 
 void DoctorThirScene::joyStickerWillRelease(JoystickSprite*) {

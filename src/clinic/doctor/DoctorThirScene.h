@@ -8,7 +8,9 @@
 
 class Magnifier;
 
-class DoctorThirScene : public DoctorBaseScene, public JoystickSpriteDelegate, public CleanProcessedNodeDelegate {
+class DoctorThirScene : public DoctorBaseScene,
+                        public JoystickSpriteDelegate,
+                        public CleanProcessedNodeDelegate {
 public:
     static engine::Scene* scene() { return sceneOf(engine::make<DoctorThirScene>()); }
     DoctorThirScene();

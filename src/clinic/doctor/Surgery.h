@@ -21,6 +21,9 @@ struct Surgery {
     engine::Sprite* targetHalo;
     engine::Sprite* arrowTip;
 
+    /// A button over the pet layer. A reading's display that would be under it goes below it.
+    engine::Rect covered;
+
     const engine::Node* currentTool = nullptr; ///< The one touched last. No other can start to work.
     const engine::Node* workingTool = nullptr;
 };

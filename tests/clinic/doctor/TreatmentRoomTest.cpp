@@ -9,7 +9,7 @@ using namespace way;
 
 namespace {
 
-constexpr const char* kRooms[] = {"DoctorFirScene", "DoctorSecScene", "DoctorThirScene"};
+const std::string kRooms[] = {"DoctorFirScene", "DoctorSecScene", "DoctorThirScene"};
 constexpr std::string_view kBook = "new/ui/ui_js_kuang_1.png";
 constexpr std::string_view kClose = "new/ui/ui_gb_3.png";
 constexpr std::string_view kHalo = "ys_ui_fg.png";
@@ -22,7 +22,7 @@ bool isBookOpen() {
     return findPicture(kBook)->box.width > 200;
 }
 
-class EveryWindow : public TestWithParam<std::tuple<const char*, int>> {};
+class EveryWindow : public TestWithParam<std::tuple<std::string, int>> {};
 
 TEST_P(EveryWindow, EachPetIsCuredAndPays120) {
     const auto [room, size] = GetParam();
@@ -79,7 +79,7 @@ TEST(TreatmentRoom, ASleepingToolDoesNothing) {
 }
 
 struct Lock {
-    const char* room;
+    std::string room;
     std::string_view tool;
     int step;
     const char* key;
@@ -146,7 +146,8 @@ TEST_P(LockedTool, IsLentForOneVisitByAVideoThatPaysNothing) {
     EXPECT_EQ(purse->getRemainCoins(), coins + 50);
 }
 INSTANTIATE_TEST_SUITE_P(TreatmentRoom, LockedTool,
-                         Values(Lock{kRooms[0], kSyringe, 4, "zhenguan"}, Lock{kRooms[1], kHeartMonitor, 4, "xindiantu"},
+                         Values(Lock{kRooms[0], kSyringe, 4, "zhenguan"},
+                                Lock{kRooms[1], kHeartMonitor, 4, "xindiantu"},
                                 Lock{kRooms[2], kBrainMonitor, 3, "naodian"}));
 
 TEST(TreatmentRoom, DuringATreatmentASecondFingerAndTheBookChangeNothing) {

@@ -72,7 +72,8 @@ void CleanProcessedNode::magnifierUpdatePosition() {
     const Point lens = maskLayer_->getMagnifierPosition();
     magnifier_->setPosition(lens);
     for (Germ& germ : germs_) {
-        if (!germ.found && distance(germ.sprite->position(), lens) <= maskLayer_->getMagnifierSize().width / 2) {
+        if (!germ.found &&
+            distance(germ.sprite->position(), lens) <= maskLayer_->getMagnifierSize().width / 2) {
             germ.found = true;
             return closeInOn(germ.sprite);
         }

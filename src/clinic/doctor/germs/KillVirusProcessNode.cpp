@@ -60,7 +60,8 @@ void KillVirusProcessNode::genNewVirus() {
     germ->live(1 - (seconds - 0.8f) / 7.8f, toDegrees(heading));
     viruses_.push_back(germ);
 
-    scheduleOnce(kSpawnTimer, (1 + 0.5f * uniform()) * left + 0.5f, {this, &KillVirusProcessNode::genNewVirus});
+    scheduleOnce(kSpawnTimer, (1 + 0.5f * uniform()) * left + 0.5f,
+                 {this, &KillVirusProcessNode::genNewVirus});
 }
 
 void KillVirusProcessNode::removeVirus(Node* germ) {

@@ -50,8 +50,8 @@ void KillVirusScene::addBottle() {
     bottle_ = addAt(this, Pintra::MovableButton::create("new/clean/clean_xdj.png"), bottleRest(), 3);
     bottle_->setAnchor({0.5, 0.25});
     bottle_->setMovable(true);
-    bottle_->onDrag({this, &KillVirusScene::toolTouchDownCallback}, {this, &KillVirusScene::toolMovedCallback},
-                    {this, &KillVirusScene::toolTouchUpCallback});
+    bottle_->onDrag({this, &KillVirusScene::toolTouchDownCallback},
+                    {this, &KillVirusScene::toolMovedCallback}, {this, &KillVirusScene::toolTouchUpCallback});
 }
 
 void KillVirusScene::addMiniGameButton() {

@@ -1,5 +1,5 @@
-// The germ-shooting stage, which the third treatment room pushes over itself. Germs drift across one lit lens,
-// and the player sprays them by dragging a bottle. It pops itself two seconds after the eighth.
+// The germ-shooting stage, which the third treatment room pushes over itself. Germs drift across one lit
+// lens, and the player sprays them by dragging a bottle. It pops itself two seconds after the eighth.
 #pragma once
 
 #include "clinic/doctor/germs/KillVirusProcessNode.h"

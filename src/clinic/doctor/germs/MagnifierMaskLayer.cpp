@@ -6,8 +6,8 @@
 using namespace engine;
 
 MagnifierMaskLayer::MagnifierMaskLayer(Node* mask, std::string_view eraser)
-    : mask_(mask), eraser_(Sprite::create(eraser)), sheet_(addAt(this, RenderTexture::create(size()), kMiddle)),
-      bannerHeight_(ZQAD::getAdHeight()) {
+    : mask_(mask), eraser_(Sprite::create(eraser)),
+      sheet_(addAt(this, RenderTexture::create(size()), kMiddle)), bannerHeight_(ZQAD::getAdHeight()) {
     eraser_->setBlend(Blend::Erase);
     setMagnifierPosition(size().center());
     scheduleUpdate();

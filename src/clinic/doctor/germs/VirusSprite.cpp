@@ -35,7 +35,8 @@ VirusSprite::VirusSprite(int type) : Sprite(germPicture(type, "normal")), type_(
 }
 
 void VirusSprite::live(float moveSpeed, float moveDirection) {
-    run(forever(animate({germPicture(type_, "normal"), germPicture(type_, "move1")}, (1 - moveSpeed) * 0.3f + 0.1f)));
+    run(forever(
+        animate({germPicture(type_, "normal"), germPicture(type_, "move1")}, (1 - moveSpeed) * 0.3f + 0.1f)));
     const float heading = std::fmod(moveDirection + 360, 360.f);
     if (heading > 90 && heading < 270)
         setScaleY(-1); // Otherwise it would go left upside down.
@@ -50,5 +51,6 @@ void VirusSprite::dead() {
     const auto swell = scaleY() > 0 ? scaleTo(0.12f, 1.1f) : scaleTo(0.12f, 1, -1.1f);
     const auto swoon =
         animate({germPicture(type_, "die1"), germPicture(type_, "die2"), germPicture(type_, "die3")}, 0.15f);
-    run(sequence(repeat(2, sequence(swell, scaleTo(0.12f, 1, scaleY()))), swoon, fadeTo(0.2f, 0), hide()), kDeathTag);
+    run(sequence(repeat(2, sequence(swell, scaleTo(0.12f, 1, scaleY()))), swoon, fadeTo(0.2f, 0), hide()),
+        kDeathTag);
 }

@@ -25,5 +25,8 @@ Point AimedTool::besideTarget(Point offset) const {
 }
 
 Sprite* AimedTool::addDisplay(std::string_view picture, int z, float up) const {
-    return addSprite(surgery_.petLayer, picture, kSizeDevice.at(0.85, up), z);
+    auto* display = addSprite(surgery_.petLayer, picture, kSizeDevice.at(0.85, up), z);
+    if (display->worldBox().intersects(surgery_.covered))
+        display->setY(surgery_.covered.y - display->height() * 0.6f);
+    return display;
 }

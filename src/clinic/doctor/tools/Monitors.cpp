@@ -71,7 +71,8 @@ void Stethoscope::showReading() {
 }
 
 HeartMonitor::HeartMonitor(Surgery& surgery, const Look& look)
-    : ReadingTool(surgery, look, {0.17, 0}), electrodeOnProbe_(addSprite(heldSprite(), kElectrode, kMiddle, -1)) {
+    : ReadingTool(surgery, look, {0.17, 0}),
+      electrodeOnProbe_(addSprite(heldSprite(), kElectrode, kMiddle, -1)) {
     setLimits(kMonitorArea);
 }
 
@@ -86,7 +87,8 @@ void HeartMonitor::showReading() {
     screen_ = addDisplay("ys_tool_xdt_2.png", 1);
     auto* flash = addSprite(screen_, "ys_tool_xdt_3.png", kMiddle);
     flash->setOpacity(0);
-    addTrace(screen_, "ys_tool_xdt_1.png", {flash, [flash] { flash->run(sequence(fadeIn(0.1f), fadeOut(0.3f))); }});
+    addTrace(screen_, "ys_tool_xdt_1.png",
+             {flash, [flash] { flash->run(sequence(fadeIn(0.1f), fadeOut(0.3f))); }});
     playToolSound("sound/xindiantu.mp3");
 }
 

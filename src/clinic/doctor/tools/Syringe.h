@@ -1,4 +1,5 @@
-// The syringe gives one injection a visit. Its barrel, plunger and liquid are pictures of one size, needle up.
+// The syringe gives one injection a visit. Its barrel, plunger and liquid are pictures of one size, needle
+// up.
 #pragma once
 
 #include "clinic/doctor/tools/AimedTool.h"

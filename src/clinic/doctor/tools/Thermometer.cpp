@@ -34,7 +34,8 @@ void Thermometer::treat() {
 }
 
 Action Thermometer::countUp(int start, int target) {
-    return tween(2.5f, static_cast<float>(start), static_cast<float>(target), {this, &Thermometer::showTemperature});
+    return tween(2.5f, static_cast<float>(start), static_cast<float>(target),
+                 {this, &Thermometer::showTemperature});
 }
 
 void Thermometer::showTemperature(float tenths) {

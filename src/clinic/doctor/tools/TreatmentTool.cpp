@@ -6,7 +6,8 @@
 
 using namespace engine;
 
-TreatmentTool::TreatmentTool(Surgery& surgery, const Look& look) : DeskTool(look, nullptr), surgery_(surgery) {
+TreatmentTool::TreatmentTool(Surgery& surgery, const Look& look)
+    : DeskTool(look, nullptr), surgery_(surgery) {
     setDelegate(this);
 }
 
@@ -26,7 +27,8 @@ void TreatmentTool::didMoveSprite(VXTouchableSprite*) {
     if (surgery_.isToolWorking() || surgery_.currentTool != this)
         return;
     if (limits_)
-        setPosition({std::clamp(x(), limits_->x, limits_->right()), std::clamp(y(), limits_->y, limits_->top())});
+        setPosition(
+            {std::clamp(x(), limits_->x, limits_->right()), std::clamp(y(), limits_->y, limits_->top())});
     lookForTarget();
 }
 
@@ -63,8 +65,8 @@ void TreatmentTool::goHome(float seconds, float wait) {
 }
 
 Sprite* TreatmentTool::takeSymptomAt(SickPet::Symptoms& symptoms, Point world) {
-    const auto found =
-        std::ranges::find_if(symptoms, [world](Node* symptom) { return symptom->worldBox().contains(world); });
+    const auto found = std::ranges::find_if(
+        symptoms, [world](Node* symptom) { return symptom->worldBox().contains(world); });
     if (found == symptoms.end())
         return nullptr;
     Sprite* symptom = *found;

@@ -49,7 +49,8 @@ void Tweezers::startOrResumeShakeOutFlour(VXShakeAccelerateSprite*) {
     moveInto(grabbedShard_, shakeTweezers_, 2);
 
     shakeTweezers_->stopAllActions();
-    shakeTweezers_->run(sequence(moveTo(0.7f, dropPoint(*grabbedShard_)), call(this, &Tweezers::toolZhaciRemove)));
+    shakeTweezers_->run(
+        sequence(moveTo(0.7f, dropPoint(*grabbedShard_)), call(this, &Tweezers::toolZhaciRemove)));
 }
 
 Point Tweezers::dropPoint(const Node&) const {

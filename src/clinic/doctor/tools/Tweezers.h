@@ -26,7 +26,8 @@ private:
     void toolZhaciRemove();
 
     engine::Node* tipLayer_ = nullptr;
-    // While a shard is being pulled: the closed tweezers, their jaw that lies behind the shard, and the shard.
+    // While a shard is being pulled: the closed tweezers, their jaw that lies behind the shard, and the
+    // shard.
     VXShakeAccelerateSprite* shakeTweezers_ = nullptr;
     engine::Sprite* tweezersTip_ = nullptr;
     engine::Sprite* grabbedShard_ = nullptr;
