@@ -1,10 +1,12 @@
 #include "clinic/doctor/DoctorThirScene.h"
 
+#include "clinic/bars/TitleBar.h"
 #include "clinic/doctor/germs/KillVirusScene.h"
 #include "clinic/doctor/tools/Magnifier.h"
 #include "clinic/doctor/tools/Monitors.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Director.h"
+#include "state/CoinService.h"
 #include "state/GameService.h"
 #include "toolkit/Build.h"
 
@@ -27,6 +29,12 @@ DoctorThirScene::DoctorThirScene() : DoctorBaseScene("DoctorThirScene", 0.1f, 0.
     searchNode_->loadGarbagesInfo(GameService::instance()->getGarbagesOfType(GarbageInfo::GarbageType::Germ));
     darkOverlay_ = addChild(ColorLayer::create(), 100);
     darkOverlay_->setVisible(false);
+}
+
+void DoctorThirScene::ToolBought() {
+    CoinService::instance()->addCoins(10);
+    titleBar()->reloadCoins();
+    unlockFlow().close();
 }
 
 void DoctorThirScene::gotoKillVirus() {

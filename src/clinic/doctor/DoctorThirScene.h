@@ -15,6 +15,9 @@ public:
     static engine::Scene* scene() { return sceneOf(engine::make<DoctorThirScene>()); }
     DoctorThirScene();
 
+    /// Pays ten coins and closes the unlock offer.
+    void ToolBought();
+
     void joyStickerWillActive(JoystickSprite*) override;
     void joyStickerUpdate(JoystickSprite* joystick) override;
     void joyStickerWillRelease(JoystickSprite*) override;

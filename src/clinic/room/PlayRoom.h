@@ -23,6 +23,11 @@ public:
 
     void videoDismiss(int type) override;
 
+    /// What the title bar's mini-game button does, without its sound.
+    void playMiniGame();
+    /// Has the host load an interstitial.
+    void loadCB();
+
 protected:
     explicit PlayRoom(const Setting& setting);
 

@@ -49,9 +49,14 @@ void UnlockFlow::videoEnded(int type) {
     videoRequested_ = false;
     if (type != 1)
         return;
-    if (popUp_)
-        popUp_->close();
     unlocked_(Unlock::ForThisVisit);
+    close();
+}
+
+void UnlockFlow::close() {
+    if (!popUp_ || !popUp_->isOpen())
+        return;
+    popUp_->close();
     closed_();
 }
 

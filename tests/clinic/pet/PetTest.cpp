@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "support/Play.h"
 
+#include <numeric>
 #include <set>
 
 using namespace engine;
@@ -65,6 +66,36 @@ TEST_F(Pets, ASickPetAlwaysHasSomethingToTreatAndEverySpotComesUp) {
                 spots.emplace(symptom->x(), symptom->y());
     }
     EXPECT_THAT(spots, SizeIs(10));
+}
+
+/// How many pixels change when the node is hidden.
+int pixelsOf(Player& player, Node* node) {
+    const Image with = player.image();
+    node->setVisible(false);
+    const Image without = player.image();
+    node->setVisible(true);
+    return std::transform_reduce(with.pixels.begin(), with.pixels.end(), without.pixels.begin(), 0, std::plus{},
+                                 std::not_equal_to{});
+}
+
+TEST(SickPets, MostOfEverySymptomShowsOnEveryPet) {
+    Player player(withPixels());
+    player.wait(1);
+    for (const PetKind kind : kPetKinds) {
+        SickPet* pet = nullptr;
+        do {
+            pet = SickPet::create(kind);
+        } while (pet->redBumps.size() + pet->wounds.size() + pet->glassShards.size() < 10);
+        showWidget(pet);
+        player.step(2);
+        for (const auto& symptoms : {pet->redBumps, pet->wounds, pet->glassShards}) {
+            for (Node* symptom : symptoms) {
+                const int seen = pixelsOf(player, symptom);
+                symptom->setZ(100);
+                EXPECT_GT(seen, pixelsOf(player, symptom) / 2) << petWord(kind) << " at x " << symptom->x();
+            }
+        }
+    }
 }
 
 TEST_F(Pets, ASickPetStaysUnhappyOrInTearsUntilItIsToldOtherwise) {
