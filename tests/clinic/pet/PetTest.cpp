@@ -74,8 +74,8 @@ int pixelsOf(Player& player, Node* node) {
     node->setVisible(false);
     const Image without = player.image();
     node->setVisible(true);
-    return std::transform_reduce(with.pixels.begin(), with.pixels.end(), without.pixels.begin(), 0, std::plus{},
-                                 std::not_equal_to{});
+    return std::transform_reduce(with.pixels.begin(), with.pixels.end(), without.pixels.begin(), 0,
+                                 std::plus{}, std::not_equal_to{});
 }
 
 TEST(SickPets, MostOfEverySymptomShowsOnEveryPet) {
