@@ -50,6 +50,9 @@ std::string makeTemporaryFolder() {
 }
 
 int stepsIn(double seconds) {
+    constexpr double kLongest = 1e7; // Its steps still fit an int.
+    if (seconds < 0 || seconds > kLongest)
+        throw Failure(fmt::format("a time cannot be {} s", seconds));
     return static_cast<int>(std::lround(seconds * kStepsPerSecond));
 }
 

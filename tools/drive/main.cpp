@@ -22,6 +22,8 @@ bool play(Player& player, unsigned seed, std::istream& lines) {
             return false;
         }
     }
+    if (lines.bad())
+        throw Failure("cannot read the script");
     return true;
 }
 

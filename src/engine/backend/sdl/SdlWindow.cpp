@@ -57,7 +57,8 @@ std::optional<WindowEvent> SdlWindow::mouse(TouchPhase phase, Uint32 device, int
     const Point position{static_cast<float>(x) / frameSize_.width,
                          1 - static_cast<float>(y) / frameSize_.height};
     motion_.movePointer(position, now());
-    if (device == SDL_TOUCH_MOUSEID)
+    const bool onTheBars = phase == TouchPhase::Began && !Rect{0, 0, 1, 1}.contains(position);
+    if (device == SDL_TOUCH_MOUSEID || onTheBars)
         return {};
     return TouchEvent{phase, 0, {std::clamp(position.x, 0.f, 1.f), std::clamp(position.y, 0.f, 1.f)}};
 }

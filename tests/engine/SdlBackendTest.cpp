@@ -1,0 +1,168 @@
+#include "TestPackage.h"
+#include "drive/Package.h"
+#include "engine/backend/Backend.h"
+#include "engine/io/Audio.h"
+#include "engine/io/Disk.h"
+
+#include <SDL.h>
+#include <gmock/gmock.h>
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// A window of 200 by 400 pixels, and its events in words.
+class Desktop : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string problem;
+        auto real = sdlBackend({.frameSize = {200, 400}, .offscreen = true, .mute = true}, problem);
+        ASSERT_TRUE(real) << problem;
+        backend() = std::move(*real);
+        events();
+    }
+
+    static SDL_Window* window() { return SDL_GL_GetCurrentWindow(); }
+    static void send(SDL_Event event) { SDL_PushEvent(&event); }
+
+    static void click(int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 device = 0) {
+        for (const bool down : {true, false})
+            send({.button = {.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP,
+                             .windowID = SDL_GetWindowID(window()),
+                             .which = device,
+                             .button = button,
+                             .state = down,
+                             .x = x,
+                             .y = y}});
+    }
+
+    static void press(SDL_Keycode key, bool repeat = false) {
+        send({.key = {.type = SDL_KEYDOWN, .repeat = repeat, .keysym = {.sym = key}}});
+    }
+
+    std::vector<std::string> events() {
+        std::vector<WindowEvent> polled;
+        backend().window->poll(polled);
+        std::vector<std::string> words;
+        for (const auto& event : polled) {
+            if (const auto* touch = std::get_if<TouchEvent>(&event))
+                words.push_back(fmt::format("{} {:.2f} {:.2f}", touch->phase == TouchPhase::Began ? "down" : "up",
+                                            touch->position.x, touch->position.y));
+            else if (const auto* key = std::get_if<Key>(&event))
+                words.push_back(*key == Key::Back ? "back" : "menu");
+            else if (const auto* change = std::get_if<Lifecycle>(&event))
+                words.push_back(std::array{"background", "foreground", "quit"}[static_cast<int>(*change)]);
+            else
+                reading = std::get<Acceleration>(event);
+        }
+        return words;
+    }
+
+    Acceleration reading;
+};
+
+TEST_F(Desktop, TheLeftButtonIsATouchAndThePointerTilts) {
+    click(150, 100);
+    click(150, 100, SDL_BUTTON_RIGHT);
+    click(150, 100, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID); // A finger has events of its own.
+    EXPECT_THAT(events(), ElementsAre("down 0.75 0.75", "up 0.75 0.75"));
+    EXPECT_GT(reading.x, 0.2);
+}
+
+TEST_F(Desktop, AResizedWindowKeepsItsFrameAndTheBarsTakeNoPress) {
+    SDL_SetWindowSize(window(), 600, 800); // The frame is doubled, between bars of 100 pixels.
+    events();
+    EXPECT_EQ(backend().window->frameSize(), Size(200, 400));
+    click(200, 600);
+    EXPECT_THAT(events(), ElementsAre("down 0.25 0.25", "up 0.25 0.25"));
+    click(50, 400);
+    EXPECT_THAT(events(), ElementsAre("up 0.00 0.50")); // A drag may end there.
+}
+
+TEST_F(Desktop, EscGoesBackOnceAndSpaceShakes) {
+    EXPECT_LT(std::abs(reading.y), 1.5);
+    press(SDLK_ESCAPE);
+    press(SDLK_ESCAPE, true);
+    press(SDLK_SPACE);
+    EXPECT_THAT(events(), ElementsAre("back"));
+    EXPECT_GE(std::abs(reading.y), 1.5);
+}
+
+TEST_F(Desktop, EachChangeOfLifecycleIsToldOnce) {
+    for (const auto type : {SDL_APP_WILLENTERBACKGROUND, SDL_APP_WILLENTERBACKGROUND, SDL_APP_DIDENTERFOREGROUND,
+                            SDL_WINDOWEVENT, SDL_QUIT})
+        send({.type = type});
+    EXPECT_THAT(events(), ElementsAre("background", "foreground", "quit"));
+}
+
+TEST(SdlBackend, KeepsTheFramePortrait) {
+    for (const auto& [wanted, given] :
+         {std::pair<Size, Size>{{180, 100}, {180, 270}}, {{180, 320}, {180, 320}}, {{180, 900}, {180, 390}}}) {
+        std::string problem;
+        const auto opened = sdlBackend({.frameSize = wanted, .offscreen = true, .mute = true}, problem);
+        ASSERT_TRUE(opened) << problem;
+        EXPECT_EQ(opened->window->frameSize(), given);
+    }
+}
+
+TEST(SdlBackend, SaysWhatToDoWithoutADisplayOrWithoutGl) {
+    const auto problem = [] {
+        std::string sentence;
+        EXPECT_FALSE(sdlBackend({.mute = true}, sentence));
+        SDL_Quit();
+        return sentence;
+    };
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "XDG_RUNTIME_DIR"})
+        unsetenv(name);
+    EXPECT_THAT(problem(), HasSubstr("no display"));
+    setenv("DISPLAY", "/nobody/listens:0", true);
+    EXPECT_THAT(problem(), HasSubstr("no display"));
+    setenv("SDL_VIDEODRIVER", "dummy", true); // It has only the software renderer.
+    EXPECT_THAT(problem(), HasSubstr("OpenGL is not available"));
+}
+
+/// Opens the backend on one of SDL's audio drivers.
+void listenThrough(const char* driver) {
+    setenv("SDL_AUDIODRIVER", driver, true);
+    std::string problem;
+    auto real = sdlBackend({.frameSize = {64, 96}, .offscreen = true}, problem);
+    ASSERT_TRUE(real) << problem;
+    backend() = std::move(*real);
+}
+
+TEST(SdlSpeaker, WithoutADeviceItSaysSoOnceAndPlaysOn) {
+    resources::setRoot(drive::packageFolder());
+    std::vector<std::string> lines;
+    log::setListener([&](log::Level, std::string_view line) { lines.emplace_back(line); });
+    listenThrough("absent");
+    audio().playMusic("sound/game.mp3");
+    audio().playEffect("sound/cat.mp3");
+    log::setListener({});
+    EXPECT_THAT(lines, ElementsAre(HasSubstr("no sound device")));
+}
+
+TEST(SdlSpeaker, PlaysASoundAndNamesADamagedOneOnce) {
+    TestPackage package;
+    package.write("bad.mp3", "no sound");
+    package.write("cat.mp3", Disk::read(drive::packageFolder() + std::string("/sound/cat.mp3")).value());
+    package.write("heard", "");
+    const std::string heard = resources::locate("heard");
+    setenv("SDL_DISKAUDIOFILE", heard.c_str(), true);
+    listenThrough("disk");
+
+    EXPECT_EQ(audio().playEffect("bad.mp3"), 0u);
+    EXPECT_EQ(audio().playEffect("bad.mp3"), 0u);
+    EXPECT_THAT(package.errors, ElementsAre(HasSubstr("bad.mp3")));
+
+    audio().playEffect("cat.mp3");
+    const auto isSilent = [&] { return Disk::read(heard)->find_first_not_of('\0') == std::string::npos; };
+    for (int tries = 0; tries < 1000 && isSilent(); ++tries)
+        SDL_Delay(10);
+    EXPECT_FALSE(isSilent());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+} // namespace
+} // namespace engine

@@ -1,0 +1,88 @@
+// Times whole frames of sprites, through the engine and without it. The difference is what the engine costs.
+#include "bench/EngineSwarm.h"
+#include "bench/RawSwarm.h"
+#include "bench/Swarm.h"
+#include "engine/backend/Backend.h"
+
+#include <benchmark/benchmark.h>
+#include <iostream>
+
+namespace {
+
+using namespace bench;
+using namespace engine;
+
+/// The driver works behind the program's back; a frame is not over until it has finished.
+void present() {
+    static const auto finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+    backend().painter->present();
+    finish();
+}
+
+template <class Swarm>
+void timeFrames(benchmark::State& state) {
+    Swarm swarm(static_cast<int>(state.range(0)));
+    int frame = 0;
+    const auto show = [&] {
+        swarm.draw(frame++);
+        present();
+    };
+    show(); // The first frame grows buffers and compiles shaders.
+    for ([[maybe_unused]] auto iteration : state)
+        show();
+}
+
+template <class Swarm>
+Image sampleFrame() {
+    Swarm swarm(300);
+    swarm.draw(7);
+    return backend().painter->read();
+}
+
+/// The times can only be compared if the pictures are the same. Rounding may move a pixel on an edge.
+bool drawAlike() {
+    const Image ours = sampleFrame<EngineSwarm>();
+    const Image bare = sampleFrame<RawSwarm>();
+    std::size_t painted = 0, different = 0;
+    for (std::size_t i = 0; i < ours.pixels.size(); ++i) {
+        const Color a = ours.pixels[i], b = bare.pixels[i];
+        painted += a != colors::black;
+        different += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 6;
+    }
+    return different < painted / 1000;
+}
+
+/// A window if there is a display, and otherwise GL without one.
+bool openBackend(std::string& problem) {
+    for (const bool offscreen : {false, true}) {
+        const WindowOptions options{
+            .title = "Bench", .frameSize = kFrameSize, .offscreen = offscreen, .vsync = false, .mute = true};
+        if (auto opened = sdlBackend(options, problem)) {
+            backend() = std::move(*opened);
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 2;
+    if (std::string problem; !openBackend(problem)) {
+        std::cerr << problem << '\n';
+        return 1;
+    }
+    if (!drawAlike()) {
+        std::cerr << "The engine and the bare call draw different pictures.\n";
+        return 1;
+    }
+    for (const int count : {1000, 10000})
+        for (auto* run : {benchmark::RegisterBenchmark("sprites/engine", timeFrames<EngineSwarm>),
+                          benchmark::RegisterBenchmark("sprites/raw", timeFrames<RawSwarm>)})
+            run->Arg(count)->Unit(benchmark::kMillisecond);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}
