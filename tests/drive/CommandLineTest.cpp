@@ -21,10 +21,11 @@ protected:
         folder.write("script", script);
         const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("drive");
         const auto here = std::filesystem::path(resources::locate("script")).parent_path();
-        const int status = std::system(fmt::format("cd '{}' && env {} '{}' {} <script >output 2>log", here.c_str(),
-                                                   environment, program.c_str(), arguments)
+        const int status = std::system(fmt::format("cd '{}' && env {} '{}' {} <script >output 2>log",
+                                                   here.c_str(), environment, program.c_str(), arguments)
                                            .c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, *resources::read("output"), *resources::read("log")};
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, *resources::read("output"),
+                *resources::read("log")};
     }
 
     TestPackage folder;

@@ -43,7 +43,8 @@ protected:
     /// A picture of 20 by 20 points.
     static Sprite* add(Node* parent, std::string name, Point position) {
         const auto image = Image::filled(20 * Texture::kDensity, 20 * Texture::kDensity, colors::white);
-        auto* sprite = parent->addChild(Sprite::create(Picture::of(Texture::fromImage(image), std::move(name))));
+        auto* sprite =
+            parent->addChild(Sprite::create(Picture::of(Texture::fromImage(image), std::move(name))));
         sprite->setPosition(position);
         return sprite;
     }
@@ -142,8 +143,9 @@ TEST_F(Scripts, StateTellsTheScreenTheStoreAndWhatHappenedSinceTheLastOne) {
     audio().playEffect("sound/cat.mp3");
 
     const std::string state = answerTo("state");
-    for (const char* piece : {R"("name":"Tom Cat")", R"({"picture":"ball","box":[40.0,50.0,20.0,20.0]})",
-                              R"({"text":"\"Hi\"")", R"({"method":"getAppVersion","args":[]})", "sound/cat.mp3"})
+    for (const char* piece :
+         {R"("name":"Tom Cat")", R"({"picture":"ball","box":[40.0,50.0,20.0,20.0]})", R"({"text":"\"Hi\"")",
+          R"({"method":"getAppVersion","args":[]})", "sound/cat.mp3"})
         EXPECT_THAT(state, HasSubstr(piece));
     EXPECT_THAT(answerTo("state"), HasSubstr(R"("calls":[],"sounds":[])"));
 }

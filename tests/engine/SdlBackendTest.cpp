@@ -48,7 +48,8 @@ protected:
         std::vector<std::string> words;
         for (const auto& event : polled) {
             if (const auto* touch = std::get_if<TouchEvent>(&event))
-                words.push_back(fmt::format("{} {:.2f} {:.2f}", touch->phase == TouchPhase::Began ? "down" : "up",
+                words.push_back(fmt::format("{} {:.2f} {:.2f}",
+                                            touch->phase == TouchPhase::Began ? "down" : "up",
                                             touch->position.x, touch->position.y));
             else if (const auto* key = std::get_if<Key>(&event))
                 words.push_back(*key == Key::Back ? "back" : "menu");
@@ -91,15 +92,16 @@ TEST_F(Desktop, EscGoesBackOnceAndSpaceShakes) {
 }
 
 TEST_F(Desktop, EachChangeOfLifecycleIsToldOnce) {
-    for (const auto type : {SDL_APP_WILLENTERBACKGROUND, SDL_APP_WILLENTERBACKGROUND, SDL_APP_DIDENTERFOREGROUND,
-                            SDL_WINDOWEVENT, SDL_QUIT})
+    for (const auto type : {SDL_APP_WILLENTERBACKGROUND, SDL_APP_WILLENTERBACKGROUND,
+                            SDL_APP_DIDENTERFOREGROUND, SDL_WINDOWEVENT, SDL_QUIT})
         send({.type = type});
     EXPECT_THAT(events(), ElementsAre("background", "foreground", "quit"));
 }
 
 TEST(SdlBackend, KeepsTheFramePortrait) {
-    for (const auto& [wanted, given] :
-         {std::pair<Size, Size>{{180, 100}, {180, 270}}, {{180, 320}, {180, 320}}, {{180, 900}, {180, 390}}}) {
+    for (const auto& [wanted, given] : {std::pair<Size, Size>{{180, 100}, {180, 270}},
+                                        {{180, 320}, {180, 320}},
+                                        {{180, 900}, {180, 390}}}) {
         std::string problem;
         const auto opened = sdlBackend({.frameSize = wanted, .offscreen = true, .mute = true}, problem);
         ASSERT_TRUE(opened) << problem;

@@ -67,9 +67,10 @@ TEST_F(Text, WrapsAndAlignsInItsBox) {
     const auto inkAt = [&](Align across, VerticalAlign down) {
         return inkOf(boxed("HH", {.box = {200, 200}, .align = across, .verticalAlign = down})).center();
     };
-    for (const auto& [found, wanted] : {std::pair{inkAt(Align::Left, VerticalAlign::Bottom), Point{0.05, 0.95}},
-                                        {inkAt(Align::Center, VerticalAlign::Middle), {0.5, 0.5}},
-                                        {inkAt(Align::Right, VerticalAlign::Top), {0.95, 0.05}}}) {
+    for (const auto& [found, wanted] :
+         {std::pair{inkAt(Align::Left, VerticalAlign::Bottom), Point{0.05, 0.95}},
+          {inkAt(Align::Center, VerticalAlign::Middle), {0.5, 0.5}},
+          {inkAt(Align::Right, VerticalAlign::Top), {0.95, 0.05}}}) {
         EXPECT_NEAR(found.x, wanted.x, 0.02);
         EXPECT_NEAR(found.y, wanted.y, 0.02);
     }
@@ -89,7 +90,8 @@ TEST_F(Text, TakesWhatItsFontLacksFromTheFallback) {
 TEST_F(Pixels, ADamagedFontShowsNothingAndIsNamedOnce) {
     package.write("bad.ttf", "no font");
     for (const float size : {12, 20})
-        EXPECT_EQ(cellsOf(centred(Label::create("Meow", {.size = size, .font = "bad.ttf"}))), Cells(6, "......"));
+        EXPECT_EQ(cellsOf(centred(Label::create("Meow", {.size = size, .font = "bad.ttf"}))),
+                  Cells(6, "......"));
     EXPECT_THAT(package.errors, ElementsAre(HasSubstr("bad.ttf")));
 }
 
