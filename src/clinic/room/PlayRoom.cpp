@@ -6,6 +6,7 @@
 #include "clinic/bars/TitleBar.h"
 #include "clinic/popups/OpenMiniGames.h"
 #include "clinic/road/NewDisplayScene.h"
+#include "engine/scene/RenderTexture.h"
 #include "state/GameService.h"
 #include "toolkit/Build.h"
 #include "toolkit/WQBgLayer.h"
@@ -49,6 +50,10 @@ void PlayRoom::endPlay(Node* pet, const std::vector<bool>& used) {
     for (std::size_t tool = 0; tool < used.size(); ++tool)
         service->setOneUsedToolThroteVt(static_cast<int>(tool), used[tool]);
     service->addPlayGameNick();
+
+    // A picture of the pet stays behind, so that the room does not fade out empty.
+    auto* likeness = addAt(pet->parent(), RenderTexture::create(size()), size().center(), pet->z());
+    likeness->paint({pet});
 
     auto* backdrop = WQBgLayer::layerWithFile(setting_.displayBackground);
     backdrop->addChild(pet, 1);

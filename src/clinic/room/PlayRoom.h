@@ -50,7 +50,7 @@ protected:
     /// Tidies up and calls `endPlay`.
     virtual void showDisplayScene() = 0;
     /// Records which tools were used, counts the play, and hands `pet`, with its actions running, to the
-    /// result display. Only the first call counts.
+    /// result display. `pet` is a child of the room. Only the first call counts.
     void endPlay(engine::Node* pet, const std::vector<bool>& used);
 
     /// The kind of banner for this entry into the room.

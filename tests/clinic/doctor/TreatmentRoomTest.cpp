@@ -3,6 +3,8 @@
 #include "support/DoctorWay.h"
 #include "support/Play.h"
 
+#include <random>
+
 using namespace engine;
 using namespace testing;
 using namespace way;
@@ -173,6 +175,41 @@ TEST(TreatmentRoom, DuringATreatmentASecondFingerAndTheBookChangeNothing) {
     player.wait(4);
     treat(player, 3, 5);
     EXPECT_EQ(ticks(), 5);
+}
+
+TEST(TreatmentRoom, TwoFumblingFingersCannotJamARoom) {
+    Player player;
+    store().setInt("zhenguan", 1);
+    store().setInt("xindiantu", 1);
+    std::minstd_rand random;
+    const auto within = [&](int from, int to) { return from + static_cast<int>(random() % (to - from)); };
+    for (int round = 0; round < 40; ++round) {
+        player.open(kRooms[round % 2], round / 2 % 4 + 1);
+        treat(player, 0, round % 5);
+        std::array<bool, 2> held{};
+        for (int event = 0; event < 200; ++event) {
+            const int finger = within(0, 2);
+            player.useFinger(finger);
+            if (!held[finger] || within(0, 4) == 0) {
+                held[finger] ? player.up() : player.down({within(20, 300), within(20, 45)});
+                held[finger] = !held[finger];
+            } else if (within(0, 8) == 0) {
+                player.shake();
+            } else {
+                player.move({within(70, 230), within(130, 360)}, 0.1);
+            }
+        }
+        for (const int finger : {1, 0}) {
+            player.useFinger(finger);
+            if (held[finger])
+                player.up();
+        }
+        player.shake();
+        player.wait(6);
+        treat(player, static_cast<int>(ticks()));
+        ASSERT_EQ(ticks(), 5) << "round " << round;
+        leaveByNext(player);
+    }
 }
 
 TEST(TreatmentRoom, ATickWhileTheBookOpensLeavesItUsable) {
