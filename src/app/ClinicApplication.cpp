@@ -11,6 +11,8 @@
 #include "engine/io/Resources.h"
 #include "engine/io/Store.h"
 #include "engine/scene/Director.h"
+#include "minigames/frame/MiniGameData.h"
+#include "minigames/frame/MiniGameUtil.h"
 #include "state/CoinService.h"
 #include "toolkit/WQUtilities.h"
 
@@ -66,7 +68,11 @@ bool ClinicApplication::didFinishLaunching() {
     connectDoors();
     director().runScene(Scene::create());
     CoinService::instance()->startCoinsUpdateListenser();
+    MiniGameUtil::setWillShowCoins(true);
+    MiniGameUtil::setCoinsConvertValue(CoinService::instance()->getMiniCoinsToGameCoinsConvertValue());
     listener_.checkAndShowAddToShortcut();
+    MiniGameData::getInstance()->initGame("GameData/MiniGameInfo.csv", {});
+    MiniGameData::getInstance()->setCurrentLevel(25);
     return true;
 }
 

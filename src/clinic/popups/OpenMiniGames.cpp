@@ -1,8 +1,12 @@
 #include "clinic/popups/OpenMiniGames.h"
 
 #include "bridge/ZQSpread.h"
+#include "minigames/frame/MiniGameMainPage.h"
+#include "state/CoinService.h"
 
 void openMiniGames(std::string_view event) {
     ZQSpread::flurryLogEventForApp("mini_game_start");
     ZQSpread::flurryLogEventForApp(event);
+    MiniGameUtil::setTotalCoins(CoinService::instance()->getRemainCoins());
+    engine::director().pushScene(MiniGameMainPage::scene());
 }

@@ -1,0 +1,23 @@
+// Pick a box: one of up to three holds the prize of the service's prize record.
+#pragma once
+
+#include "minigames/frame/MiniGameUi.h"
+
+class MiniGameBoxScene : public MiniGameBaseLayer {
+public:
+    static engine::Scene* scene(int boxes) {
+        return engine::Scene::create(engine::make<MiniGameBoxScene>(boxes));
+    }
+    explicit MiniGameBoxScene(int boxes);
+
+private:
+    void InitBox(int boxes);
+    void OpenBox(engine::Node* chosen);
+    void showOutcome();
+    void DoneProcess();
+
+    engine::Sprite* bar_;
+    engine::Menu* doneMenu_;
+    int winningTag_ = 0;
+    bool won_ = false;
+};
