@@ -1,7 +1,76 @@
 #include "drive/Opener.h"
+#include "minigames/frame/MiniGameBoxScene.h"
+#include "minigames/frame/MiniGameData.h"
+#include "minigames/frame/MiniGameMainPage.h"
+#include "minigames/frame/MiniGamePause.h"
+#include "minigames/frame/MiniGameReminder.h"
+#include "minigames/frame/MiniGameResult.h"
+#include "minigames/frame/MiniGameService.h"
+#include "minigames/frame/Offers.h"
 
 using namespace engine;
 
+namespace {
+
+constexpr std::pair<std::string_view, int> kGames[] = {
+    {"MiniGameFindDiffScene", gameId::kFindDiff},
+    {"MiniGameCardMemoryLayer", gameId::kCardMemory},
+    {"MiniGameSortingScene", gameId::kSorting},
+    {"MiniGameWhackBooLayer", gameId::kWhack},
+};
+
+void openPage() {
+    director().pushScene(MiniGameMainPage::scene());
+}
+
+void openGame(int id) {
+    openPage();
+    MiniGameService::getInstance()->setGlobleGameId(id);
+    director().pushScene(MiniGameService::createGameScene(id));
+}
+
+void openReminder(int id) {
+    openPage();
+    director().pushScene(MiniGameReminder::scene(id));
+}
+
+void openPause(int id) {
+    openGame(id);
+    director().pushScene(MiniGamePause::scene());
+}
+
+void openResult(int id) {
+    MiniGameService::getInstance()->setGlobleGameId(id);
+    drive::showWidget(MiniGameResult::scene(24, 8, 36));
+}
+
+MiniGamePropInfo* samplePrize() {
+    auto* prize = MiniGamePropInfo::create();
+    prize->picName = MiniGameUtil::getUICommonPath("gem2.png");
+    prize->keyName = "SamplePrize";
+    return prize;
+}
+
+void openBoxes(int count) {
+    MiniGameService::getInstance()->propInfo = samplePrize();
+    director().pushScene(MiniGameBoxScene::scene(count));
+}
+
+} // namespace
+
 drive::Openers drive::miniGameOpeners() {
-    return {};
+    Openers openers{
+        {"MiniGameMainPage", [](int) { openPage(); }},
+        {"MiniGameReminder", openReminder},
+        {"MiniGamePause", openPause},
+        {"MiniGameResult", openResult},
+        {"MiniGameBoxScene", openBoxes, 3},
+        {"MiniGameCommomPopLayer",
+         [](int) { director().pushScene(MiniGameCommomPopLayer::scene(samplePrize())); }},
+        {"MiniGamePurchasePopLayer",
+         [](int price) { showWidget(MiniGamePurchasePopLayer::scene(price, nullptr)); }, 300},
+    };
+    for (const auto& [name, id] : kGames)
+        openers.push_back({name, [id = id](int) { openGame(id); }});
+    return openers;
 }
