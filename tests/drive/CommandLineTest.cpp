@@ -50,7 +50,7 @@ TEST_F(CommandLine, TakesAShotOfTheSizeAskedForAndKeepsTheSave) {
 
 TEST_F(CommandLine, ASeedReplaysExactly) {
     const auto play = [&](int seed) {
-        const auto result = run(fmt::format("--seed {} -", seed), "open TitleBar\nmonkey 60\nstate");
+        const auto result = run(fmt::format("--seed {} -", seed), "open DropDiamondNode\nmonkey 60\nstate");
         EXPECT_EQ(result.status, 0) << result.output << result.log;
         return result.output;
     };

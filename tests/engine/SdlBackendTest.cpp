@@ -118,6 +118,7 @@ TEST(SdlBackend, SaysWhatToDoWithoutADisplayOrWithoutGl) {
     };
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "XDG_RUNTIME_DIR"})
         unsetenv(name);
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", true); // Or D-Bus tries to start one, and leaks.
     EXPECT_THAT(problem(), HasSubstr("no display"));
     setenv("DISPLAY", "/nobody/listens:0", true);
     EXPECT_THAT(problem(), HasSubstr("no display"));
@@ -157,6 +158,8 @@ TEST(SdlSpeaker, PlaysASoundAndNamesADamagedOneOnce) {
     EXPECT_EQ(audio().playEffect("bad.mp3"), 0u);
     EXPECT_EQ(audio().playEffect("bad.mp3"), 0u);
     EXPECT_THAT(package.errors, ElementsAre(HasSubstr("bad.mp3")));
+    audio().playMusic("bad.mp3");
+    EXPECT_FALSE(audio().isMusicPlaying());
 
     audio().playEffect("cat.mp3");
     const auto isSilent = [&] { return Disk::read(heard)->find_first_not_of('\0') == std::string::npos; };

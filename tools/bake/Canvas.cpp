@@ -117,3 +117,10 @@ const std::string& Canvas::fingerprint() {
 }
 
 } // namespace bake
+
+#ifdef __SANITIZE_ADDRESS__
+/// Fontconfig links what it keeps by offsets, which the leak checker cannot follow.
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so";
+}
+#endif

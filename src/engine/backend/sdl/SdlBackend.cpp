@@ -28,8 +28,9 @@ Size fittingTheDisplay(Size frame) {
 
 bool startVideo(bool offscreen) {
 #ifdef __SANITIZE_ADDRESS__
-    // Mesa keeps memory for good, which looks like a leak once its driver has been unloaded.
-    dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE);
+    // Mesa keeps memory for good, which looks like a leak once its libraries have been unloaded.
+    for (const char* library : {"/usr/$LIB/dri/swrast_dri.so", "libEGL_mesa.so.0", "libGLX_mesa.so.0"})
+        dlopen(library, RTLD_NOW | RTLD_NODELETE);
 #endif
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

@@ -43,7 +43,9 @@ void SdlSpeaker::setMusicVolume(float volume) {
 }
 
 bool SdlSpeaker::loadEffect(const std::string& path) {
-    effects_[path].reset(Mix_LoadWAV(path.c_str()));
+    // Left to close the file, the mixer forgets to when it does not know the format.
+    const Owned<SDL_RWops, SDL_RWclose> file(SDL_RWFromFile(path.c_str(), "rb"));
+    effects_[path].reset(Mix_LoadWAV_RW(file.get(), false));
     return effects_[path] != nullptr;
 }
 
