@@ -76,6 +76,21 @@ TEST_F(Bars, TheMapBarsCoinWarningLeadsToTheExchange) {
     EXPECT_TRUE(shows(kOffer));
 }
 
+TEST_F(Bars, TheDiamondPopUpWaitsUnderTheMiniGames) {
+    player.open("TitleBar");
+    tapAndSettle(findNode<BalanceBar>()->getAddDiamondButton()->worldPosition());
+    player.tap(kToMiniGames);
+    player.until("MiniGameMainPage");
+    wallet.addDiamonds(7);
+    director().popScene();
+    player.wait(0.2);
+    EXPECT_TRUE(showsText("7"));
+
+    tapAndSettle("new/ui/ui_gb_1.png");
+    player.tap("ui/ui_game_1.png");
+    player.until("MiniGameMainPage");
+}
+
 TEST_F(Bars, NextAndSkipTakeTurnsAndADoubleTapPressesOnce) {
     player.open("TitleBar");
     auto* bar = findNode<TitleBar>();

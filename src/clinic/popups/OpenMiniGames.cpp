@@ -5,8 +5,8 @@
 #include "state/CoinService.h"
 
 void openMiniGames(std::string_view event) {
-    ZQSpread::flurryLogEventForApp("mini_game_start");
-    ZQSpread::flurryLogEventForApp(event);
     MiniGameUtil::setTotalCoins(CoinService::instance()->getRemainCoins());
     engine::director().pushScene(MiniGameMainPage::scene());
+    ZQSpread::flurryLogEventForApp("mini_game_start");
+    ZQSpread::flurryLogEventForApp(event);
 }
