@@ -66,7 +66,7 @@ bool ClinicApplication::didFinishLaunching() {
     ZQAD::cacheInterstritial();
     preloadSounds();
     connectDoors();
-    director().runScene(Scene::create());
+    director().runScene(VQ_GameStart::scene());
     CoinService::instance()->startCoinsUpdateListenser();
     MiniGameUtil::setWillShowCoins(true);
     MiniGameUtil::setCoinsConvertValue(CoinService::instance()->getMiniCoinsToGameCoinsConvertValue());

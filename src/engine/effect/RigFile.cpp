@@ -70,6 +70,7 @@ private:
     void unknown(const std::string& name) { fail(fmt::format("\"{}\" means nothing there", name)); }
 
     rapidjson::Document parse(std::string_view file);
+    void readFile(std::string_view file, int depth = 0);
     void readRig(const Json& json);
     void readFillings(const Json& json, Fillings& fillings);
     RigBone readBone(const Json& json);
@@ -137,10 +138,7 @@ rapidjson::Document RigReader::parse(std::string_view file) {
 
 RigData RigReader::read(std::string_view file) {
     rig_.file = file;
-    const rapidjson::Document own = parse(file);
-    if (const Json* like = member(own, "like"))
-        readRig(parse(text(*like)));
-    readRig(own);
+    readFile(file);
 
     rig_.rest = finish(restDraft());
     for (const auto& [name, draft] : drafts_) {
@@ -148,6 +146,16 @@ RigData RigReader::read(std::string_view file) {
         rig_.animations.back().name = name;
     }
     return std::move(rig_);
+}
+
+/// Reads the files that it is like first.
+void RigReader::readFile(std::string_view file, int depth) {
+    constexpr int kDeepest = 8;
+    const rapidjson::Document json = parse(file);
+    const Json* like = member(json, "like");
+    if (like && expect(depth < kDeepest, "not to be like itself"))
+        readFile(text(*like), depth + 1);
+    readRig(json);
 }
 
 void RigReader::readRig(const Json& json) {
