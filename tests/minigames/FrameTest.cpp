@@ -1,0 +1,205 @@
+// The pages around the games, and the four games of the lawn, played by touches.
+#include "minigames/frame/MiniGameLayer.h"
+#include "minigames/frame/MiniGameReminder.h"
+#include "minigames/frame/MiniGameService.h"
+#include "support/MiniGameWays.h"
+#include "support/Play.h"
+
+#include <fmt/core.h>
+
+using namespace engine;
+
+namespace {
+
+constexpr auto ui = MiniGameUtil::getUICommonPath;
+
+int diamonds() { return store().getInt("PROJECT_GAME_DIAMOND"); }
+int score() { return findNode<MiniGameLayer>()->score(); }
+MiniGameService& service() { return *MiniGameService::getInstance(); }
+
+class MiniGames : public testing::Test {
+protected:
+    void choose(int id) {
+        const std::string icon = ui(fmt::format("game{}.png", id));
+        for (int i = 0; i < 9 && findPicture(icon).value_or(Shown{}).visiblePart.height < 100; ++i) {
+            player.drag({160, 100}, {160, 200}, 1);
+            player.wait(1);
+        }
+        player.tap(icon);
+        player.until("MiniGameReminder");
+    }
+
+    void start(std::string_view game) {
+        player.open(game);
+        player.waitFor(way::isPlaying);
+    }
+
+    void playForTarget(int id, int target) {
+        player.launch();
+        service().propInfo = MiniGamePropInfo::create();
+        service().propInfo->setCallbackEvent([this](MiniGamePropInfo*, bool reached) {
+            outcomes.push_back(reached);
+            service().propInfo = nullptr;
+        });
+        service().setTargetScore(target);
+        director().pushScene(MiniGameReminder::scene(id));
+        player.step();
+    }
+
+    Player player;
+    std::vector<bool> outcomes;
+};
+
+class EachMiniGame : public MiniGames, public testing::WithParamInterface<int> {};
+
+} // namespace
+
+TEST_P(EachMiniGame, IsPlayedFromTheSelectionPageToItsPayout) {
+    player.open("MiniGameMainPage");
+    player.step();
+    choose(GetParam());
+    const int scored = way::playMiniGame(player, {.reaction = 0.4, .errorRate = 0.1});
+    const auto record = MiniGameData::getInstance()->getMiniGameByID(GetParam());
+    way::leaveResult(player);
+
+    player.until("MiniGameMainPage");
+    EXPECT_GT(diamonds(), 0);
+    EXPECT_EQ(diamonds(), record.moneyFor(scored));
+    EXPECT_EQ(record.bestScore().get(), scored);
+    EXPECT_EQ(record.playCount().get(), 1);
+    player.wait(0.7);
+    EXPECT_TRUE(shows(ui("gem1.png")) && showsText("0"));
+    player.wait(1.5);
+    EXPECT_TRUE(!shows(ui("gem1.png")) && showsText(std::to_string(diamonds())));
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, EachMiniGame, testing::Values(1, 2, 3, 4));
+
+TEST_F(MiniGames, ADragOrATouchOnTheBarChoosesNoGame) {
+    player.open("MiniGameMainPage");
+    player.step();
+    player.drag({80, 350}, {86.5, 350});
+    player.drag({80, 200}, {80, 300}, 1);
+    player.wait(1);
+    player.tap({80, 450});
+    player.wait(1);
+    EXPECT_TRUE(isScene("MiniGameMainPage"));
+}
+
+TEST_F(MiniGames, PauseHoldsTheClockAndRestartsOrQuitsOnce) {
+    start("MiniGameFindDiffScene");
+    player.wait(4.5);
+    player.tap(ui("pause1.png"));
+    player.wait(60);
+    player.tap(ui("x1.png"));
+    player.tap(ui("quit1.png"));
+    player.until("MiniGameFindDiffScene");
+    EXPECT_TRUE(showsText("25"));
+
+    const int scenes = director().sceneCount();
+    player.tap(ui("pause1.png"));
+    player.tap(ui("re1.png"));
+    EXPECT_TRUE(showsText("30"));
+    EXPECT_EQ(director().sceneCount(), scenes);
+
+    player.wait(4.5);
+    player.tap(ui("pause1.png"));
+    player.tap(ui("quit1.png"));
+    player.until("MiniGameMainPage");
+    EXPECT_EQ(diamonds(), 0);
+}
+
+TEST_F(MiniGames, TheClockTicksFromTenAndTheResultIgnoresEarlyTaps) {
+    start("MiniGameSortingScene");
+    player.wait(31);
+    EXPECT_EQ(std::ranges::count(player.takeSounds(), "sound/MiniGames/Common/counter.mp3"), 11);
+    player.tap(ui("ok1.png"));
+    player.wait(0.35);
+    player.tap(ui("quit1.png"));
+    EXPECT_TRUE(isScene("MiniGameSortingScene"));
+}
+
+TEST_F(MiniGames, ATargetCanBeMissedAndThenReachedAndPaysNothing) {
+    playForTarget(gameId::kFindDiff, 6);
+    EXPECT_EQ(way::playMiniGame(player, {.errorRate = 1}), 0);
+    EXPECT_TRUE(shows(ui("failed.png")));
+    player.tap(ui("re1.png"));
+    EXPECT_EQ(way::playMiniGame(player), 6);
+    way::leaveResult(player);
+    EXPECT_THAT(outcomes, testing::ElementsAre(true));
+    EXPECT_EQ(director().sceneCount(), 1);
+    EXPECT_EQ(diamonds(), 0);
+}
+
+TEST_F(MiniGames, AnIdWithoutAGameReturnsToTheOpener) {
+    playForTarget(gameId::kFindDiff, 6);
+    service().setGlobleGameId(9);
+    player.tap(ui("start.png"));
+    player.wait(1);
+    EXPECT_EQ(director().sceneCount(), 1);
+    EXPECT_FALSE(service().propInfo);
+}
+
+TEST_F(MiniGames, ASwipeCountsFromAnywhereButOnlyOnceATouch) {
+    start("MiniGameSortingScene");
+    for (const int way : {-1, 1}) {
+        player.down({260, 300});
+        player.move({260 + way * 40, 300});
+        player.wait(0.5);
+        player.move({260 - way * 50, 300});
+        player.up();
+        if (score() > 0)
+            break;
+    }
+    EXPECT_EQ(score(), 1);
+}
+
+TEST_F(MiniGames, AMismatchCostsAPointAndAThirdCardWaits) {
+    start("MiniGameCardMemoryLayer");
+    const auto cards = shownStartingWith("MiniGames/CardMemory/");
+    for (const int card : {0, 1, 2})
+        player.tap(cards[card]);
+    player.wait(0.7);
+    const auto turned = shownStartingWith("MiniGames/CardMemory/");
+    ASSERT_NE(turned[0].picture, turned[1].picture);
+    EXPECT_EQ(turned[2].picture, cards[2].picture);
+    player.wait(1.2);
+    EXPECT_EQ(score(), 59);
+}
+
+TEST_F(MiniGames, AnArmouredCoinTakesTwoTaps) {
+    start("MiniGameWhackBooLayer");
+    const std::string armoured = MiniGameUtil::getWhackBooPath("coins2.png");
+    player.untilShown(armoured);
+    player.wait(0.4);
+    const Target coin(*findPicture(armoured));
+    player.tap(coin);
+    EXPECT_EQ(score(), 0);
+    player.tap(coin);
+    player.tap(coin);
+    EXPECT_EQ(score(), 100);
+}
+
+TEST_F(MiniGames, TheOnlyBoxWinsThePrizeIfThereIsOne) {
+    for (const bool hasPrize : {false, true}) {
+        player.open("MiniGameBoxScene", 1);
+        if (!hasPrize)
+            service().propInfo = nullptr;
+        player.wait(0.5);
+        player.tap(ui("xz1.png"));
+        player.wait(3.1);
+        EXPECT_EQ(store().getBool("SamplePrize"), hasPrize);
+        player.tap(ui("done1.png"));
+        EXPECT_EQ(director().sceneCount(), 1);
+    }
+}
+
+TEST_F(MiniGames, AnUnlockNeedsItsWholePrice) {
+    for (const auto& [before, after] : {std::pair{299, 299}, {300, 0}}) {
+        store().setInt("PROJECT_GAME_DIAMOND", before);
+        player.open("MiniGamePurchasePopLayer", 300);
+        player.wait(0.5);
+        player.tap({160, 132});
+        EXPECT_EQ(diamonds(), after);
+    }
+}

@@ -1,0 +1,117 @@
+// The rules that need no screen: the tables, the payout and the waves.
+#include "minigames/frame/CSV.h"
+#include "minigames/frame/MiniGameData.h"
+#include "minigames/frame/MiniGameService.h"
+#include "minigames/frame/MiniGameUtil.h"
+#include "minigames/whack/Waves.h"
+
+#include "engine/core/Clock.h"
+#include "support/Play.h"
+
+#include <numeric>
+
+using MiniGame::CSV;
+using MiniGame::Value;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+MiniGameData& load(std::string_view table, MiniGameSetting setting = {}) {
+    MiniGameData::getInstance()->initGame(CSV("").parse(table), setting);
+    return *MiniGameData::getInstance();
+}
+
+} // namespace
+
+TEST(Csv, ReadsQuotesShortRowsAndEveryLineEnd) {
+    CSV csv("");
+    auto rows = csv.parse("a,b,c\r\n\"x\"\"y,\"z,2,\n\n1\n\"open,to the end");
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0]["a"].asString(), "x\"y,z");
+    EXPECT_EQ(rows[0]["b"].asInt(), 2);
+    EXPECT_EQ(rows[1].at("c").asString(), "");
+    EXPECT_EQ(csv.getData(3, 0), "open,to the end");
+    EXPECT_EQ(csv.getData(4, 0), "");
+}
+
+TEST(Csv, ValuesConvertCompareAndDescribeThemselves) {
+    EXPECT_EQ(Value("12.9 apples").asInt(), 12);
+    EXPECT_EQ(Value("0.123456789").asDouble(), 0.1234567);
+    EXPECT_EQ(Value(1.5f).asString(), "1.5000000");
+    EXPECT_FALSE(Value("false").asBool());
+    EXPECT_NE(Value(1), Value(true));
+
+    Value tree;
+    tree.asValueMap()["list"].asValueVector().emplace_back(7);
+    EXPECT_EQ(tree.getDescription(), "\n{\n\tlist: \n\t[\n\t\t0: 7\n\t]\n}\n");
+}
+
+TEST(Catalogue, ListsTheVisibleGamesInOrderAndLetsLaterColumnsWin) {
+    const auto& games = load("order,gameId,visible,maxDiamond,maxBonus,dayFirstRewardDivided\n"
+                             "3,1,1,5,9,0.5\n1,4,1,5,9,1.5\n2,2,,5,9,\n0,13,1,5,9,\n");
+    EXPECT_THAT(games.getGameSortList(), ElementsAre(4, 1));
+    EXPECT_EQ(games.getMiniGameByID(1).getMaxMoney(), 9);
+    EXPECT_EQ(games.getMiniGameByID(1).targetScore, 10);
+    EXPECT_EQ(games.getMiniGameByID(1).dayFirstRewardDivided, 1);
+    EXPECT_EQ(games.getMiniGameByID(4).dayFirstRewardDivided, 1.5f);
+    EXPECT_EQ(games.getMiniGameByID(13).key, "mini_game_undefined_key");
+    EXPECT_THAT(load("gameId,visible\n1,1\n").getGameSortList(), IsEmpty());
+}
+
+TEST(Payout, IsAShareOfTheMostAndNeverNegative) {
+    const struct {
+        int maxScore, score, money;
+    } cases[] = {{40, 0, 0}, {40, 19, 9}, {40, 40, 20}, {40, 900, 20}, {40, -5, 0}, {0, 0, 0}, {0, 7, 0}};
+    for (const auto [maxScore, score, money] : cases)
+        EXPECT_EQ((MiniGameBean{.maxDiamond = 20, .maxScore = maxScore}.moneyFor(score)), money) << score;
+}
+
+TEST(Payout, AddsTheFirstRewardOnceAndMultipliesOnceADay) {
+    engine::wallclock::set(1'800'000'000);
+    const auto game = load("order,gameId,firstRewardBonus,firstRewardTarget,dayFirstRewardDivided\n1,1,5,10,2.5\n",
+                           {.firstRewardEnabled = true, .dayFirstEnabled = true})
+                          .getMiniGameByID(1);
+    EXPECT_EQ(game.claimBonus(10, 3), 8);
+    EXPECT_EQ(game.claimBonus(10, 3), 7);
+    EXPECT_EQ(game.claimBonus(10, 3), 3);
+    engine::wallclock::advance(24 * 3600);
+    EXPECT_EQ(game.claimBonus(10, 3), 7);
+}
+
+TEST(Levels, BeyondTheTableRepeatItsSecondHalf) {
+    Player player;
+    player.launch();
+    auto* service = MiniGameService::getInstance();
+    const auto& levels = service->getMiniLevelInfo();
+    ASSERT_EQ(levels.size(), 12u);
+    EXPECT_EQ(service->getMiniGameTargetByLevel(13), levels[6].target);
+    EXPECT_EQ(service->getMiniGameTargetByLevel(18), levels[5].target);
+    EXPECT_EQ(service->getMiniGameIdByLevel(0), 0);
+}
+
+TEST(RandomInts, ComeBackEvenWhenTheRangeIsEmpty) {
+    EXPECT_EQ(createRandomInt(5, 2), 5);
+    EXPECT_EQ(createRandomInt(-4, -2), 0);
+    EXPECT_EQ(createRandomInt(-48, 0), 0);
+}
+
+TEST(Waves, StayWithinTheirSizeAndBringClocksAndBombsOnlyInTheirBands) {
+    using enum whack::Kind;
+    int clocks = 0, bombs = 0;
+    for (int game = 0; game < 500; ++game) {
+        whack::Waves waves;
+        for (double time = 0.2; time < 60; time += 1.2) {
+            const int second = static_cast<int>(time);
+            const auto wave = waves.next(second);
+            ASSERT_THAT(wave.counts, testing::Each(testing::Ge(0)));
+            ASSERT_LE(std::accumulate(wave.counts.begin(), wave.counts.end(), 0), 4);
+            ASSERT_TRUE(wave[Bomb] == 0 || second >= 26);
+            ASSERT_TRUE(wave[Clock] == 0 || (second >= 16 && second <= 25) || (second >= 36 && second <= 45));
+            clocks += wave[Clock];
+            bombs += wave[Bomb];
+        }
+    }
+    EXPECT_NEAR(clocks, 2 * 500, 25);
+    EXPECT_GT(bombs, 5 * 500);
+}
