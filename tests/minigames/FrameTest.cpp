@@ -13,9 +13,15 @@ namespace {
 
 constexpr auto ui = MiniGameUtil::getUICommonPath;
 
-int diamonds() { return store().getInt("PROJECT_GAME_DIAMOND"); }
-int score() { return findNode<MiniGameLayer>()->score(); }
-MiniGameService& service() { return *MiniGameService::getInstance(); }
+int diamonds() {
+    return store().getInt("PROJECT_GAME_DIAMOND");
+}
+int score() {
+    return findNode<MiniGameLayer>()->score();
+}
+MiniGameService& service() {
+    return *MiniGameService::getInstance();
+}
 
 class MiniGames : public testing::Test {
 protected:

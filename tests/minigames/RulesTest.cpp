@@ -69,9 +69,10 @@ TEST(Payout, IsAShareOfTheMostAndNeverNegative) {
 
 TEST(Payout, AddsTheFirstRewardOnceAndMultipliesOnceADay) {
     engine::wallclock::set(1'800'000'000);
-    const auto game = load("order,gameId,firstRewardBonus,firstRewardTarget,dayFirstRewardDivided\n1,1,5,10,2.5\n",
-                           {.firstRewardEnabled = true, .dayFirstEnabled = true})
-                          .getMiniGameByID(1);
+    const auto game =
+        load("order,gameId,firstRewardBonus,firstRewardTarget,dayFirstRewardDivided\n1,1,5,10,2.5\n",
+             {.firstRewardEnabled = true, .dayFirstEnabled = true})
+            .getMiniGameByID(1);
     EXPECT_EQ(game.claimBonus(10, 3), 8);
     EXPECT_EQ(game.claimBonus(10, 3), 7);
     EXPECT_EQ(game.claimBonus(10, 3), 3);
