@@ -1,6 +1,7 @@
-// Random events, spread over everything that `drive` opens. Nothing may crash, hang, or load what the package lacks.
-#include "app/Stress.h"
+// Random events, spread over everything that `drive` opens. Nothing may crash, hang, or load what the package
+// lacks.
 #include "drive/Monkey.h"
+#include "app/Stress.h"
 #include "drive/Opener.h"
 
 using namespace engine;

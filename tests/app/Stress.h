@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 /// `./check --long` asks for the full size.
-inline int stressSize(int brief, int full) { return std::getenv("PETCLINIC_LONG") ? full : brief; }
+inline int stressSize(int brief, int full) {
+    return std::getenv("PETCLINIC_LONG") ? full : brief;
+}
 
 /// Starts `play` in a new process, which exits with 1 if an expectation fails. The caller must not have
 /// launched a game itself.

@@ -83,6 +83,8 @@ TEST_F(BaseScene, TheShortcutIsOfferedOnceAtATime) {
 
 TEST_F(BaseScene, TheStripLiesUnderTheBannerOnceItIsSwitchedOn) {
     player.host().answer("getAdHeight", 100.f);
+    player.wait(1);
+    VXSetWQIAPSceneUsingAdBarLayer(false); // The title has switched it on.
     player.open("WQIAPScene");
     player.step(2);
     EXPECT_FALSE(shows("ui/ui_ad.png"));
