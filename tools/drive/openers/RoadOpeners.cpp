@@ -46,7 +46,7 @@ auto withDoor(Function makeScene) {
 
 Scene* resultDisplay() {
     auto* background = WQBgLayer::layerWithFile("new/ui/ui_bg_2.jpg");
-    addPinnedLayer(background, anchor::center)->addChild(make<DressUpPet>(currentPet()));
+    addPinnedLayer(background, anchor::bottom)->addChild(make<DressUpPet>(currentPet()));
     return NewDisplayScene::scene(background);
 }
 

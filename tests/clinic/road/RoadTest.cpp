@@ -1,0 +1,212 @@
+// From the title to the doors, and from the result display back to the maps.
+#include "clinic/road/Doors.h"
+#include "clinic/road/WorkPlaceRooms.h"
+#include "engine/core/Clock.h"
+#include "engine/io/SaveFolder.h"
+#include "state/CoinService.h"
+#include "state/GameService.h"
+#include "state/GameSharedService.h"
+#include "state/HallService.h"
+#include "support/Play.h"
+#include "support/RoadWay.h"
+#include "support/RoomWay.h"
+
+#include <fmt/core.h>
+
+using namespace engine;
+using testing::Contains;
+using testing::Not;
+
+namespace {
+
+constexpr std::string_view kToSettlement = "new/ui/ui_nextbtn.png";
+constexpr std::string_view kAccept = "new/ui/ui_next.png";
+
+int coins() {
+    return CoinService::instance()->getRemainCoins();
+}
+
+void markUsed(std::initializer_list<int> tools) {
+    for (const int tool : tools)
+        GameService::instance()->setOneUsedToolThroteVt(tool, true);
+}
+
+bool isGrey(std::string_view picture) {
+    return findPicture(picture).value().node->color() != colors::white;
+}
+
+TEST(Title, MusicStaysOffAfterAVisitToTheMap) {
+    Player player;
+    player.wait(3);
+    player.tap("new/ui/ui_volume_1.png");
+    way::startGame(player);
+    player.takeSounds();
+    player.tap("new/ui/ui_front_1.png");
+    player.until("VQ_GameStart");
+    player.wait(3);
+    EXPECT_THAT(player.takeSounds(), Not(Contains("sound/game.mp3")));
+
+    player.tap("new/ui/ui_volume_3.png");
+    EXPECT_THAT(player.takeSounds(), Contains("sound/game.mp3"));
+}
+
+TEST(Title, ButtonsReachTheHost) {
+    Player player;
+    player.host().answer("didAddToScreen", false);
+    player.wait(3);
+    if (!shows("ui/ui_btn_1.png"))
+        player.tap("ui/ui_jkb_1.png");
+    way::press(player, "ui/ui_btn_1.png");
+    EXPECT_EQ(player.host().countOf("addToScreen"), 1);
+    EXPECT_FALSE(shows("ui/ui_jkb_1.png"));
+
+    player.tap("new/ui/ui_play_1.png");
+    EXPECT_EQ(player.host().countOf("openZibboUrl"), 1);
+    player.back();
+    EXPECT_EQ(player.host().countOf("showExitConfirmDlg"), 1);
+    player.tap("new/ui/ui_more.png");
+    EXPECT_TRUE(showsText("Loading More Free Apps..."));
+}
+
+TEST(Opening, SkippingAsItEndsOpensOneMap) {
+    Player player;
+    player.open("StartAnimationScene");
+    player.wait(7.3);
+    player.tap("new/ui/ui_skip_1.png");
+    player.waitFor([] { return isScene("NewMapScene"); });
+    const Weak<Scene> map = director().runningScene();
+    player.wait(2);
+    EXPECT_EQ(director().runningScene(), map.get());
+}
+
+TEST(PetMap, AFreshGameOffersOnlyTheCat) {
+    Player player;
+    way::startGame(player);
+    player.tap("body_dog_1.png");
+    player.wait(3);
+    EXPECT_TRUE(isScene("NewMapScene"));
+    EXPECT_TRUE(isGrey("body_dog_1.png"));
+    EXPECT_THAT(player.takeSounds(), Not(Contains("sound/alldown.mp3")));
+
+    way::choosePet(player, PetKind::Cat);
+    EXPECT_EQ(store().getInt("CurrentMainLevel"), 1);
+    player.wait(4);
+    EXPECT_FALSE(isGrey("newmap/workplacemap/work_ui_xz.png"));
+    EXPECT_TRUE(isGrey("newmap/workplacemap/work_ui_jzj.png"));
+    EXPECT_FALSE(shows(way::kChest));
+}
+
+TEST(Road, EachRoomOfTheMapLeadsToItsOwnTipAndDoor) {
+    struct Expected {
+        int door, picture, caption;
+    };
+    constexpr Expected kRooms[] = {{2, 2, 2}, {3, 4, 4}, {4, 3, 5}, {7, 1, 1}, {5, 5, 3}, {6, 6, 6}, {8, 7, 7}};
+    Player player;
+    store().setInt("MaxUnlockSubLevel3", 12);
+    player.open("WorkPlaceMapScene", 3);
+
+    for (int room = 0; room < kRoomCount; ++room) {
+        const auto [door, picture, caption] = kRooms[room];
+        int entered = 0;
+        doors::connect(static_cast<Door>(door), [&entered]() -> Scene* {
+++entered;
+return nullptr; });
+        GameSharedService::getGameInstance()->spaSecStep = 2;
+        GameService::instance()->setWillShowMoPub(false);
+
+        way::goToDoor(player, room);
+        EXPECT_TRUE(shows(fmt::format("new/ui/ui_smjm_wzbj_{}.png", picture)));
+        EXPECT_TRUE(shows(fmt::format("new/ui/ui_smjm_wzz_{}.png", caption)));
+        EXPECT_EQ(store().getInt("SubLevelofMainLevel3"), 2 * room);
+        EXPECT_EQ(GameSharedService::getGameInstance()->spaSecStep, 1);
+
+        player.tap(way::kContinueButton);
+        player.tap(way::kContinueButton);
+        player.wait(2);
+        EXPECT_EQ(entered, 1) << "door " << door;
+        EXPECT_EQ(GameService::instance()->getWillShowMoPub(), door == 3);
+        player.tap("new/ui/ui_smjm_gb.png");
+    }
+}
+
+TEST(Hall, TheWalkInTakesItsTimeWhateverIsTapped) {
+    Player player;
+    player.open("VQ_HallScene", 2);
+    const auto start = director().stepCount();
+    player.wait(2.5);
+    player.back();
+    for (const Point control : {Point{22, 450}, {298, 450}, {36, 48}, {284, 48}, {160, 26}})
+        player.tap(control);
+    player.waitFor([] { return !isScene("VQ_HallScene"); });
+    EXPECT_EQ(sceneName(), "SelectLevelTipLayer");
+    EXPECT_NEAR((director().stepCount() - start) * kStepSeconds, 7.3, 0.1);
+}
+
+TEST(Settlement, PaysForTheUsedToolsAndAdvancesOnce) {
+    Player player;
+    markUsed({0, 1, 4});
+    player.open("NewDisplayScene", 4);
+    way::press(player, kToSettlement);
+    way::press(player, "new/ui/ui_gb_3.png");
+    EXPECT_EQ(coins(), 0);
+
+    way::press(player, kToSettlement);
+    player.wait(2);
+    EXPECT_TRUE(showsText("80") && showsText("120"));
+    const Point accept = Target(kAccept).locate();
+    for (int tap = 0; tap < 5; ++tap)
+        player.tap(accept);
+    player.until("WorkPlaceMapScene");
+    EXPECT_EQ(coins(), 80);
+    EXPECT_EQ(store().getInt("MaxUnlockSubLevel1"), 5);
+}
+
+TEST(Settlement, RetryNeitherPaysNorAdvances) {
+    Player player;
+    markUsed({0});
+    player.open("NewDisplayScene", 5);
+    way::press(player, kToSettlement);
+    player.wait(2);
+    player.tap("new/ui/ui_retry.png");
+    player.until("VQ_HallScene");
+    player.untilShown("new/ui/ui_smjm_wzbj_5.png");
+    EXPECT_EQ(coins(), 0);
+    EXPECT_EQ(store().getInt("MaxUnlockSubLevel1"), 8);
+}
+
+TEST(Settlement, TheLastRoomUnlocksTheNextPetWithOneCelebration) {
+    Player player;
+    markUsed({0, 1, 2, 3, 4});
+    player.open("NewDisplayScene", 4);
+    HallService::instance()->setMaxSubLevel(4);
+    EXPECT_EQ(way::settle(player), 120);
+    player.until("NewMapScene");
+    player.takeSounds();
+    EXPECT_TRUE(isGrey("body_dog_1.png"));
+    player.untilShown("particles/done4.plist", 3);
+    EXPECT_FALSE(isGrey("body_dog_1.png"));
+    EXPECT_TRUE(isGrey("body_lion_1.png"));
+    EXPECT_THAT(player.takeSounds(), Contains("sound/alldown.mp3"));
+
+    way::choosePet(player, PetKind::Dog);
+    player.tap("new/ui/ui_front_1.png");
+    player.until("NewMapScene");
+    EXPECT_FALSE(isGrey("body_dog_1.png"));
+}
+
+TEST(ResultDisplay, SharesThePetWithoutTheButtons) {
+    Player player(withPixels());
+    player.open("NewDisplayScene", 4);
+    player.wait(8); // For the confetti to fall.
+    const Image screen = player.image();
+    player.tap("new/ui/ui_fxan.png");
+    EXPECT_EQ(player.host().countOf("shareImage"), 1);
+
+    const auto shared = decodeImage(saveFolder().read("screen.png").value()).value();
+    const auto isSameAt = [&](int x, int y) { return shared.at(2 * x, 960 - 2 * y) == screen.at(2 * x, 960 - 2 * y); };
+    EXPECT_TRUE(isSameAt(160, 200)) << "the pet's belly";
+    EXPECT_TRUE(isSameAt(10, 200)) << "the wall";
+    EXPECT_FALSE(isSameAt(160, 48)) << "the next button";
+}
+
+} // namespace
