@@ -54,7 +54,8 @@ void way::choosePet(Player& player, PetKind kind) {
 }
 
 void way::goToDoor(Player& player, int room) {
-    const std::string button = fmt::format("newmap/workplacemap/work_ui_{}.png", kWorkPlaceRooms.at(room).word);
+    const std::string button =
+        fmt::format("newmap/workplacemap/work_ui_{}.png", kWorkPlaceRooms.at(room).word);
     arriveOnMap(player, "WorkPlaceMapScene");
     scrollTo(player, button);
     player.tap(button);

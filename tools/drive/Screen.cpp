@@ -1,6 +1,7 @@
 #include "drive/Screen.h"
 
 #include "drive/Opener.h"
+#include "engine/effect/ParticleSystem.h"
 
 #include <cxxabi.h>
 
@@ -12,6 +13,8 @@ namespace {
 
 /// A text that is a row of pictures has no size of its own, and reaches from the first to the last.
 Rect areaOf(const Node& node) {
+    if (dynamic_cast<const ParticleSystem*>(&node))
+        return Rect::around({}, {1, 1}); // It has no size, so its source stands for it.
     if (!node.size().isEmpty() || node.shownText().empty() || node.children().empty())
         return {{}, node.size()};
     const Rect first = node.children().front()->boundingBox();

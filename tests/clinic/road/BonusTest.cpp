@@ -16,8 +16,14 @@ TEST(Bonus, TheRewardDependsOnTheRollAndOnHowManyWereTaken) {
     struct Case {
         int taken, roll, coins;
     };
-    for (const auto [taken, roll, coins] : {Case{0, 50, 10}, {0, 51, 30}, {0, 100, 30}, {1, 1, 50}, {2, 50, 10},
-                                            {2, 51, 30}, {9, 80, 30}, {9, 81, 50}})
+    for (const auto [taken, roll, coins] : {Case{0, 50, 10},
+                                            {0, 51, 30},
+                                            {0, 100, 30},
+                                            {1, 1, 50},
+                                            {2, 50, 10},
+                                            {2, 51, 30},
+                                            {9, 80, 30},
+                                            {9, 81, 50}})
         EXPECT_EQ(bonus::reward(taken, roll), coins) << taken << " taken, roll " << roll;
 }
 

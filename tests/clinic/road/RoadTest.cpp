@@ -100,7 +100,8 @@ TEST(Road, EachRoomOfTheMapLeadsToItsOwnTipAndDoor) {
     struct Expected {
         int door, picture, caption;
     };
-    constexpr Expected kRooms[] = {{2, 2, 2}, {3, 4, 4}, {4, 3, 5}, {7, 1, 1}, {5, 5, 3}, {6, 6, 6}, {8, 7, 7}};
+    constexpr Expected kRooms[] = {{2, 2, 2}, {3, 4, 4}, {4, 3, 5}, {7, 1, 1},
+                                   {5, 5, 3}, {6, 6, 6}, {8, 7, 7}};
     Player player;
     store().setInt("MaxUnlockSubLevel3", 12);
     player.open("WorkPlaceMapScene", 3);
@@ -109,8 +110,9 @@ TEST(Road, EachRoomOfTheMapLeadsToItsOwnTipAndDoor) {
         const auto [door, picture, caption] = kRooms[room];
         int entered = 0;
         doors::connect(static_cast<Door>(door), [&entered]() -> Scene* {
-++entered;
-return nullptr; });
+            ++entered;
+            return nullptr;
+        });
         GameSharedService::getGameInstance()->spaSecStep = 2;
         GameService::instance()->setWillShowMoPub(false);
 
@@ -203,7 +205,9 @@ TEST(ResultDisplay, SharesThePetWithoutTheButtons) {
     EXPECT_EQ(player.host().countOf("shareImage"), 1);
 
     const auto shared = decodeImage(saveFolder().read("screen.png").value()).value();
-    const auto isSameAt = [&](int x, int y) { return shared.at(2 * x, 960 - 2 * y) == screen.at(2 * x, 960 - 2 * y); };
+    const auto isSameAt = [&](int x, int y) {
+        return shared.at(2 * x, 960 - 2 * y) == screen.at(2 * x, 960 - 2 * y);
+    };
     EXPECT_TRUE(isSameAt(160, 200)) << "the pet's belly";
     EXPECT_TRUE(isSameAt(10, 200)) << "the wall";
     EXPECT_FALSE(isSameAt(160, 48)) << "the next button";
