@@ -1,7 +1,10 @@
-// Times whole frames of sprites, through the engine and without it. The difference is what the engine costs.
+// Times whole frames of sprites, through the engine and without it; the difference is what the engine costs.
+// With `frames` or `changes` it times the game itself, which needs a process of its own.
 #include "bench/EngineSwarm.h"
+#include "bench/GameFigures.h"
 #include "bench/RawSwarm.h"
 #include "bench/Swarm.h"
+#include "drive/Player.h"
 #include "engine/backend/Backend.h"
 
 #include <benchmark/benchmark.h>
@@ -65,12 +68,7 @@ bool openBackend(std::string& problem) {
     return false;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 2;
+int timeSprites() {
     if (std::string problem; !openBackend(problem)) {
         std::cerr << problem << '\n';
         return 1;
@@ -84,5 +82,28 @@ int main(int argc, char** argv) {
                           benchmark::RegisterBenchmark("sprites/raw", timeFrames<RawSwarm>)})
             run->Arg(count)->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    return 0;
+}
+
+int timeGame(drive::PlayerOptions::Display display, void (*registerAll)(drive::Player&)) {
+    drive::Player player({.display = display, .frameSize = {640, 1386}});
+    registerAll(player);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    using enum drive::PlayerOptions::Display;
+    benchmark::Initialize(&argc, argv);
+    const std::string_view subject = argc == 1 ? "sprites" : argc == 2 ? argv[1] : "";
+    if (subject == "sprites")
+        return timeSprites();
+    if (subject == "frames")
+        return timeGame(None, registerFrames);
+    if (subject == "changes")
+        return timeGame(Offscreen, registerSceneChanges);
+    std::cerr << "Usage: bench [sprites | frames | changes] [--benchmark_filter=...]\n";
+    return 2;
 }
