@@ -60,3 +60,8 @@ void PetDisplay::playMiniGame() {
     audio().playEffect(kMainButtonSound);
     openMiniGames();
 }
+
+void PetDisplay::minigamesCallback() {
+    audio().playEffect(kMainButtonSound);
+    pushMiniGames();
+}

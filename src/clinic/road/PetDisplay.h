@@ -12,6 +12,8 @@ public:
     void addToScreenClick();
     void moreGamesClick();
     void playMiniGame();
+    /// Opens the mini games without handing over the coins.
+    void minigamesCallback();
 
 protected:
     /// `pet` leaves its parent and keeps its actions. `event` names the display for the analytics.
