@@ -44,8 +44,8 @@ void timePlay(benchmark::State& state, Player& player, const Opener& opener) {
     }
     player.up();
     std::ranges::sort(times);
-    state.counters["median_ms"] = times[times.size() / 2];
-    state.counters["p99_ms"] = times[times.size() * 99 / 100];
+    state.counters["median_us"] = 1000 * times[times.size() / 2];
+    state.counters["p99_us"] = 1000 * times[times.size() * 99 / 100];
     state.counters["textures_MB"] = static_cast<double>(textures) / (1 << 20);
 }
 
