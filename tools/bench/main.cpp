@@ -1,7 +1,8 @@
 // Times whole frames of sprites, through the engine and without it; the difference is what the engine costs.
-// With `frames` or `changes` it times the game itself, which needs a process of its own.
+// With `frames`, `changes` or `launch` it times the game itself, which needs a process of its own.
 #include "bench/EngineSwarm.h"
 #include "bench/GameFigures.h"
+#include "bench/Launch.h"
 #include "bench/RawSwarm.h"
 #include "bench/Swarm.h"
 #include "drive/Player.h"
@@ -104,6 +105,10 @@ int main(int argc, char** argv) {
         return timeGame(None, registerFrames);
     if (subject == "changes")
         return timeGame(Offscreen, registerSceneChanges);
-    std::cerr << "Usage: bench [sprites | frames | changes] [--benchmark_filter=...]\n";
+    if (subject == "launch") {
+        registerLaunches();
+        return benchmark::RunSpecifiedBenchmarks() == 0;
+    }
+    std::cerr << "Usage: bench [sprites | frames | changes | launch] [--benchmark_filter=...]\n";
     return 2;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/backend/Backend.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/io/SaveFolder.h"
 #include "engine/scene/Director.h"
 
@@ -77,6 +78,7 @@ void Application::run() {
     Window& window = *backend().window;
     std::vector<WindowEvent> events;
     Pacer pacer;
+    bool shown = false;
     while (!director().hasEnded() && !quitRequested) {
         events.clear();
         window.poll(events);
@@ -92,6 +94,8 @@ void Application::run() {
             director().step();
         director().draw();
         backend().painter->present();
+        if (!std::exchange(shown, true))
+            log::info("the first frame is shown");
     }
     saveFolder().flush();
 }
