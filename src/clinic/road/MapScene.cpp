@@ -11,9 +11,9 @@
 
 using namespace engine;
 
-MapScene::MapScene(Scene* (*previous)())
+MapScene::MapScene(Scene* (*previous)(), bool hasStickerBar)
     : titleBar_(addChild(TitleBarLayer::create(true), kTitleBarZ)),
-      stickerBar_(addAt(this, make<StickerBar>(), fraction(0.5, 0), 2)) {
+      stickerBar_(hasStickerBar ? addAt(this, make<StickerBar>(), fraction(0.5, 0), 2) : nullptr) {
     titleBar_->getRightButton()->setVisible(false);
     titleBar_->getLeftButton()->onTap({this, [previous] {
                                            audio().playEffect(kMainButtonSound);

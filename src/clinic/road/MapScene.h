@@ -1,4 +1,4 @@
-// What the pet-room map and the work-place map share: the title bar, the sticker bar, the banner, the rating
+// What the maps share: the title bar, the sticker bar, the banner, the rating
 // prompt, and the look of the places that can be chosen.
 #pragma once
 
@@ -14,7 +14,7 @@ protected:
     static constexpr int kTitleBarZ = 100;
 
     /// The title bar's back button fades to the scene that `previous` makes.
-    explicit MapScene(engine::Scene* (*previous)());
+    explicit MapScene(engine::Scene* (*previous)(), bool hasStickerBar = true);
 
     TitleBarLayer* titleBar() const { return titleBar_; }
     StickerBar* stickerBar() const { return stickerBar_; }
