@@ -87,7 +87,7 @@ int timeSprites() {
 }
 
 int timeGame(drive::PlayerOptions::Display display, void (*registerAll)(drive::Player&)) {
-    drive::Player player({.display = display, .frameSize = {640, 1386}});
+    drive::Player player({.display = display, .frameSize = {640, 1386}, .drawsEveryFrame = true});
     registerAll(player);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

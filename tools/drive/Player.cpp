@@ -28,7 +28,7 @@ Backend backendFor(const PlayerOptions& options) {
     if (options.display == Display::None)
         return nullBackend(options.frameSize);
     const bool offscreen = options.display == Display::Offscreen;
-    if (offscreen)
+    if (offscreen && !options.drawsEveryFrame)
         setenv("LP_NUM_THREADS", "1", false); // Many plays run at once, and each draws little.
     std::string problem;
     auto made = sdlBackend({.title = "Pet Clinic",
@@ -39,6 +39,7 @@ Backend backendFor(const PlayerOptions& options) {
                            problem);
     if (!made)
         throw Failure(problem);
+    made->decodesAhead = !offscreen || options.drawsEveryFrame;
     return std::move(*made);
 }
 

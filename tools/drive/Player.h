@@ -23,7 +23,8 @@ struct PlayerOptions {
     Display display = Display::None; ///< Without one, every pixel reads as transparent.
     engine::Size frameSize{640, 960};
     unsigned seed = 1;
-    std::string saveFolder; ///< Empty for a temporary one.
+    bool drawsEveryFrame = false; ///< Its user does, as the game would.
+    std::string saveFolder;       ///< Empty for a temporary one.
 };
 
 /// A point in design points, or the centre of the topmost node that shows a picture.

@@ -13,6 +13,8 @@ struct Backend {
     std::unique_ptr<Painter> painter;
     std::unique_ptr<Fonts> fonts;
     std::unique_ptr<Speaker> speaker;
+    /// Frames will be drawn, so it pays to decode pictures ahead of that.
+    bool decodesAhead = true;
 };
 
 /// Assign to it before the first picture is loaded.

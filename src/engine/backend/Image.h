@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "engine/core/Geometry.h"
 
 #include <algorithm>
 #include <optional>
@@ -34,7 +35,10 @@ struct Image {
 
 enum class ImageFormat { Png, Jpeg };
 
-// These need no window, so they serve every backend.
+// These need no window, so they serve every backend, and any thread.
+
+/// The size in pixels of a PNG whose checksums all hold. It is much quicker than decoding.
+std::optional<Size> checkPng(std::string_view bytes);
 std::optional<Image> decodeImage(std::string_view bytes);
 /// Empty if it cannot be encoded.
 std::string encodeImage(const Image& image, ImageFormat format);

@@ -36,7 +36,7 @@ void Canvas::drawQuad(const Transform& toCanvas, const Rect& area, const Texture
 
 void Canvas::drawFan(const Transform& toCanvas, std::span<const Corner> corners, const Texture* texture,
                      Color tint, Blend blend) {
-    if (tint.a == 0 && blend != Blend::Mask)
+    if ((tint.a == 0 && blend != Blend::Mask) || (texture && !texture->surface()))
         return;
     select(texture, blend);
     const Transform toPixels = states_.back().toPixels * toCanvas;

@@ -1,6 +1,5 @@
 #include "engine/scene/PictureCache.h"
 
-#include "engine/backend/Image.h"
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
 #include "engine/io/PropertyList.h"
@@ -10,11 +9,10 @@ namespace engine {
 namespace {
 
 Texture* load(std::string_view file) {
-    const auto bytes = resources::read(file);
+    auto bytes = resources::read(file);
     if (!bytes)
         return nullptr;
-    const auto image = decodeImage(*bytes);
-    Texture* texture = image ? Texture::fromImage(*image) : nullptr;
+    Texture* texture = Texture::fromFile(std::move(*bytes));
     // A picture named by its full path is the player's, and its damage is no defect of the package.
     if (!texture)
         log::write(file.starts_with('/') ? log::Level::Warning : log::Level::Error,

@@ -1,6 +1,9 @@
 #include "engine/scene/Texture.h"
 
 #include "engine/backend/Backend.h"
+#include "engine/core/Log.h"
+
+#include <future>
 
 namespace engine {
 namespace {
@@ -8,13 +11,29 @@ namespace {
 std::size_t heldBytes = 0;
 
 Texture* wrap(std::unique_ptr<Surface> surface, int width, int height) {
-    return surface ? make<Texture>(std::move(surface), width, height) : nullptr;
+    return surface ? make<Texture>(std::move(surface), Size{width, height}) : nullptr;
 }
 
 } // namespace
 
+struct Texture::Decoding {
+    std::future<std::optional<Image>> image;
+};
+
 Texture* Texture::fromImage(const Image& image) {
     return image.pixels.empty() ? nullptr : wrap(backend().painter->upload(image), image.width, image.height);
+}
+
+Texture* Texture::fromFile(std::string bytes) {
+    const auto size = checkPng(bytes);
+    if (!size)
+        return fromImage(decodeImage(bytes).value_or(Image{}));
+    const auto when =
+        backend().decodesAhead ? std::launch::async | std::launch::deferred : std::launch::deferred;
+    auto* texture = make<Texture>(nullptr, *size);
+    texture->decoding_ =
+        std::make_unique<Decoding>(Decoding{std::async(when, decodeImage, std::move(bytes))});
+    return texture;
 }
 
 Texture* Texture::target(Size size) {
@@ -26,13 +45,23 @@ Texture* Texture::target(Size size) {
     return wrap(backend().painter->createTarget(width, height), width, height);
 }
 
-Texture::Texture(std::unique_ptr<Surface> surface, int pixelWidth, int pixelHeight)
-    : surface_(std::move(surface)), pixelSize_(pixelWidth, pixelHeight) {
+Texture::Texture(std::unique_ptr<Surface> surface, Size pixelSize)
+    : surface_(std::move(surface)), pixelSize_(pixelSize) {
     heldBytes += bytes();
 }
 
 Texture::~Texture() {
     heldBytes -= bytes();
+}
+
+Surface* Texture::surface() const {
+    if (decoding_) {
+        if (const auto image = std::exchange(decoding_, nullptr)->image.get())
+            surface_ = backend().painter->upload(*image);
+        if (!surface_)
+            log::error("cannot show a picture of {} x {} pixels", pixelSize_.width, pixelSize_.height);
+    }
+    return surface_.get();
 }
 
 std::size_t Texture::bytes() const {

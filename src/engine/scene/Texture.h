@@ -19,23 +19,30 @@ public:
 
     /// Null if the painter cannot hold it.
     static Texture* fromImage(const Image& image);
+    /// From the bytes of a PNG or JPEG file; null if they are damaged. A PNG is decoded in the background,
+    /// and goes to the painter when it is first drawn.
+    static Texture* fromFile(std::string bytes);
     /// Transparent, to be painted into. Null if the painter cannot hold it.
     static Texture* target(Size size);
 
-    Texture(std::unique_ptr<Surface> surface, int pixelWidth, int pixelHeight);
+    Texture(std::unique_ptr<Surface> surface, Size pixelSize);
     ~Texture() override;
 
     Size size() const { return pixelSize_ / kDensity; }
     Size pixelSize() const { return pixelSize_; }
-    Surface* surface() const { return surface_.get(); }
+    /// Null if the picture turns out not to be usable after all.
+    Surface* surface() const;
 
     /// What all textures take together.
     static std::size_t totalBytes();
 
 private:
+    struct Decoding;
+
     std::size_t bytes() const;
 
-    std::unique_ptr<Surface> surface_;
+    mutable std::unique_ptr<Surface> surface_;
+    mutable std::unique_ptr<Decoding> decoding_;
     Size pixelSize_;
 };
 

@@ -89,7 +89,7 @@ private:
 
 Backend nullBackend(Size frameSize) {
     return {std::make_unique<NullWindow>(frameSize), std::make_unique<NullPainter>(frameSize),
-            std::make_unique<NullFonts>(), std::make_unique<NullSpeaker>()};
+            std::make_unique<NullFonts>(), std::make_unique<NullSpeaker>(), false};
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/Sdl.h"
 
 #include <SDL_image.h>
+#include <zlib.h>
 
 namespace engine {
 namespace {
@@ -44,7 +45,27 @@ std::optional<Image> sdl::toImage(SDL_Surface* surface) {
     return image;
 }
 
+std::optional<Size> checkPng(std::string_view bytes) {
+    constexpr std::string_view kStart{"\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16};
+    constexpr std::size_t kSignature = 8, kChunkFrame = 12, kLargestSide = 8192;
+    const auto* data = reinterpret_cast<const Bytef*>(bytes.data());
+    const auto numberAt = [data](std::size_t at) {
+        return std::size_t{data[at]} << 24 | data[at + 1] << 16 | data[at + 2] << 8 | data[at + 3];
+    };
+    // A chunk is its length, a type, that many bytes, and a checksum of the last two.
+    for (std::size_t at = kSignature; bytes.starts_with(kStart) && at + kChunkFrame <= bytes.size();) {
+        const std::size_t end = at + kChunkFrame + numberAt(at);
+        if (end > bytes.size() || crc32_z(0, data + at + 4, end - at - 8) != numberAt(end - 4))
+            break;
+        if (bytes.substr(at + 4, 4) == "IEND" && std::max(numberAt(16), numberAt(20)) <= kLargestSide)
+            return Size{numberAt(16), numberAt(20)};
+        at = end;
+    }
+    return {};
+}
+
 std::optional<Image> decodeImage(std::string_view bytes) {
+    [[maybe_unused]] static const int ready = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     if (!bytes.starts_with("\x89PNG") && !bytes.starts_with("\xFF\xD8"))
         return {};
     const sdl::OwnedSurface surface(
