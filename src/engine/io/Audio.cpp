@@ -3,6 +3,7 @@
 #include "engine/backend/Backend.h"
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
+#include "engine/io/MainThread.h"
 #include "engine/io/Resources.h"
 
 namespace engine {
@@ -59,7 +60,16 @@ void Audio::setMusicVolume(float volume) {
 }
 
 void Audio::preloadEffect(std::string_view name) {
-    load(effects_, name);
+    if (toPreload_.empty())
+        mainThread().post([this] { preloadNext(); });
+    toPreload_.emplace_back(name);
+}
+
+void Audio::preloadNext() {
+    load(effects_, toPreload_.front());
+    toPreload_.pop_front();
+    if (!toPreload_.empty())
+        mainThread().post([this] { preloadNext(); });
 }
 
 EffectId Audio::playEffect(std::string_view name, bool loop) {

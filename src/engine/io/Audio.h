@@ -1,6 +1,7 @@
 // Music and sound effects, by resource name. A sound that does not load is logged once and stays silent.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <string>
@@ -22,6 +23,7 @@ public:
     /// 0 to 1.
     void setMusicVolume(float volume);
 
+    /// Loads it in one of the coming steps, so that many do not hold up one frame.
     void preloadEffect(std::string_view name);
     EffectId playEffect(std::string_view name, bool loop = false);
     void stopEffect(EffectId id);
@@ -37,6 +39,9 @@ private:
 
     const std::string& load(Loaded& loaded, std::string_view name);
 
+    void preloadNext();
+
+    std::deque<std::string> toPreload_;
     Loaded music_;
     Loaded effects_;
     EffectId lastId_ = 0;

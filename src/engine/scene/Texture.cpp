@@ -8,6 +8,8 @@
 namespace engine {
 namespace {
 
+constexpr float kPixelsWorthAThread = 200 * 200;
+
 std::size_t heldBytes = 0;
 
 Texture* wrap(std::unique_ptr<Surface> surface, int width, int height) {
@@ -28,8 +30,8 @@ Texture* Texture::fromFile(std::string bytes) {
     const auto size = checkPng(bytes);
     if (!size)
         return fromImage(decodeImage(bytes).value_or(Image{}));
-    const auto when =
-        backend().decodesAhead ? std::launch::async | std::launch::deferred : std::launch::deferred;
+    const bool ahead = backend().decodesAhead && size->width * size->height >= kPixelsWorthAThread;
+    const auto when = ahead ? std::launch::async | std::launch::deferred : std::launch::deferred;
     auto* texture = make<Texture>(nullptr, *size);
     texture->decoding_ =
         std::make_unique<Decoding>(Decoding{std::async(when, decodeImage, std::move(bytes))});
