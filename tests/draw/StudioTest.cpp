@@ -1,0 +1,199 @@
+#include "Studio.h"
+#include "draw/menus/DrawPensMenu.h"
+#include "draw/menus/DrawSaveMenu.h"
+#include "draw/menus/DrawStampsMenu.h"
+#include "draw/widgets/DrawBgTypeSegmentedControl.h"
+#include "engine/io/SaveFolder.h"
+
+using namespace engine;
+using namespace PintraDraw;
+
+namespace {
+
+/// Taps, and waits for a menu to come or go.
+void press(Player& player, const Node* button) {
+    player.tap(button->worldBox().center());
+    player.wait(0.5);
+}
+
+void choose(Player& player, const ChoiceControl* control, int index) {
+    press(player, control->getAllButtons().at(index));
+}
+
+DrawPensMenu* openPens(Player& player) {
+    press(player, studio()->getDrawTopBar()->getPenButton());
+    return findNode<DrawPensMenu>();
+}
+
+/// The picture on the face that a button of the top bar shows, under any others.
+const Node* iconOf(const DrawTopBarButton* button) {
+    return button->face(Look::Normal)->children().front();
+}
+
+void closeMenu(Player& player) {
+    player.tap("draw_gbbtn.png");
+    player.wait(0.5);
+}
+
+} // namespace
+
+TEST(Studio, ThePensMenuChoosesTypeWidthAndColourAndTheBarFollows) {
+    constexpr Color kViolet{144, 0, 255};
+    Player player(withPixels());
+    player.open("DrawScene");
+    const DrawTopBar* bar = studio()->getDrawTopBar();
+    player.tap("draw_xp.png");
+    EXPECT_TRUE(bar->getEraserButton()->isSelected());
+    EXPECT_FALSE(bar->getPenButton()->isSelected());
+
+    DrawPensMenu* menu = openPens(player);
+    choose(player, menu->getPenTypeSegmentedControl(), 1);
+    EXPECT_TRUE(showsText("Highlighter"));
+    EXPECT_EQ(iconOf(bar->getPenButton())->shownPicture(), "draw_ygbicd.png");
+    EXPECT_TRUE(bar->getPenButton()->isSelected());
+    EXPECT_EQ(penCanvas()->getBrush()->getBrushType(), BrushType::Eraser) << "until the menu closes";
+
+    EXPECT_FLOAT_EQ(menu->getPenWidthSlider()->value(), 0.25f);
+    player.drag("draw_tan.png", {300, 77});
+    EXPECT_FLOAT_EQ(menu->getPenWidthIndicator()->scale(), 2.5f);
+    choose(player, menu->getDrawPensListLayer(), 8);
+
+    EXPECT_FALSE(findNode<DrawPensMenu>());
+    EXPECT_EQ(iconOf(bar->getPenButton())->color(), kViolet);
+    EXPECT_FLOAT_EQ(penCanvas()->getBrush()->getScale(), 1.25f);
+    player.drag({60, 200}, {260, 200});
+    EXPECT_NEAR(paintAt({160, 208}).r, kViolet.r, 4) << "the glow's faint stamps round a little";
+
+    // Each pen keeps its own settings, and a width alone is taken when the menu is closed.
+    menu = openPens(player);
+    EXPECT_EQ(menu->getDrawPensListLayer()->getSelectedIndex(), 8);
+    choose(player, menu->getPenTypeSegmentedControl(), 0);
+    EXPECT_EQ(menu->getDrawPensListLayer()->getSelectedIndex(), 3);
+    EXPECT_FLOAT_EQ(menu->getPenWidthSlider()->value(), 0.25f);
+    player.drag("draw_tan.png", {10, 77});
+    closeMenu(player);
+    EXPECT_EQ(penCanvas()->getBrush()->getBrushType(), BrushType::NormalPen);
+    EXPECT_FLOAT_EQ(penCanvas()->getBrush()->getScale(), 0.5f);
+}
+
+TEST(Studio, TheStampsMenuChoosesAStampOrKeepsTheOldOne) {
+    Player player;
+    player.open("DrawScene");
+    const DrawTopBar* bar = studio()->getDrawTopBar();
+    press(player, bar->getStampButton());
+    choose(player, findNode<DrawStampsListLayer>(), 5);
+    EXPECT_FALSE(findNode<DrawStampsMenu>());
+    EXPECT_EQ(iconOf(bar->getStampButton())->shownPicture(), "stamp_6.png");
+
+    player.tap("draw_xp.png");
+    press(player, bar->getStampButton());
+    EXPECT_EQ(findPicture("draw_xjd.png")->box.center().x, 127.5f) << "the second column";
+    closeMenu(player);
+    const auto* stamp = dynamic_cast<Stamp*>(penCanvas()->getBrush());
+    ASSERT_TRUE(stamp);
+    EXPECT_EQ(stamp->getFileName(), "stamp_6.png");
+}
+
+TEST(Studio, NothingIsDrawnUnderAnOpenMenu) {
+    Player player(withPixels());
+    player.open("DrawScene");
+    player.useFinger(1);
+    player.down({5, 20});
+    player.useFinger(0);
+    openPens(player);
+    player.drag({5, 200}, {5, 300});
+    player.useFinger(1);
+    player.move({5, 120});
+    player.up();
+    player.back();
+
+    EXPECT_TRUE(findNode<DrawPensMenu>());
+    EXPECT_EQ(paintAt({5, 250}), colors::clear);
+    EXPECT_EQ(paintAt({5, 80}), colors::clear) << "by the finger that was down already";
+}
+
+TEST(Studio, BackHandsThePaintAloneToTheHostAndTheBackKeyStays) {
+    Player player(withPixels());
+    player.host().answer("getAdHeight", 100.f);
+    player.open("DrawScene");
+    EXPECT_EQ(studio()->getDrawTopBar()->worldBox(), Rect(0, 373, 320, 57));
+    player.tap({100, 100});
+    player.back();
+    ASSERT_TRUE(studio());
+
+    player.tap("draw_jtz.png");
+    player.step(2);
+    ASSERT_FALSE(studio());
+    auto* drawing = findNode<RenderTexture>();
+    ASSERT_TRUE(drawing);
+    EXPECT_EQ(drawing->size(), windowSize());
+    EXPECT_EQ(paintAt(drawing, {100, 128.5}), (Color{196, 0, 0})) << "higher by half the bar";
+    EXPECT_EQ(paintAt(drawing, {100, 100}), colors::clear);
+    EXPECT_TRUE(shows("DrawResources/host/paper.png"));
+    EXPECT_TRUE(saveFolder().exists("drawing.png"));
+}
+
+TEST(Studio, ItWorksWithoutADelegate) {
+    Player player;
+    player.launch();
+    director().pushScene(DrawScene::scene(nullptr));
+    player.until("DrawScene");
+    player.tap("draw_jtz.png");
+    player.step(2);
+    EXPECT_FALSE(studio());
+}
+
+TEST(Studio, TheSaveMenuReportsEachButtonAndTheBackKey) {
+    Player player;
+    player.open("DrawSaveMenu");
+    player.wait(0.5);
+    auto* menu = findNode<DrawSaveMenu>();
+    std::string heard;
+    const auto note = [&](char letter) {
+        return DrawSaveMenu::Selector(menu, [&, letter] { heard += letter; });
+    };
+    player.tap({110, 240});
+    menu->setSaveToAlbumSelector(note('a'));
+    menu->setShareToTwitterSelector(note('t'));
+    menu->setShareToFacebookSelector(note('f'));
+    menu->setShareWithMailSelector(note('m'));
+    menu->setCloseSelector(note('x'));
+
+    for (const Point place : {Point{110, 240}, {210, 240}, {110, 140}, {210, 140}})
+        player.tap(place);
+    player.tap("draw_gbbtn.png");
+    player.back();
+    EXPECT_EQ(heard, "atfmxx");
+}
+
+TEST(Studio, TheAlbumButtonLeavesTheBackgroundTypeAsItWas) {
+    Player player;
+    player.open("DrawBgTypeSegmentedControl");
+    auto* control = findNode<DrawBgTypeSegmentedControl>();
+    std::string heard;
+    control->setValueChangedSelector({control, [&](int index) { heard += std::to_string(index); }});
+    control->setSysAlbumCallSelector({control, [&] { heard += "album"; }});
+    for (const auto icon : {"draw_xzic1.png", "draw_xzic2.png", "draw_xzic2.png", "draw_xzic3.png"})
+        player.tap(icon);
+    EXPECT_EQ(heard, "1album");
+    EXPECT_EQ(control->getSelectedIndex(), 1);
+}
+
+TEST(StudioTables, PalettesSkipColoursBooksNameTheirFilesAndRandomColoursNeverRepeat) {
+    auto* tables = ResourcesLoader::instance();
+    EXPECT_EQ(tables->getChalkPenFiles().size(), 13u);
+    EXPECT_EQ(tables->getDoubleColorPenFiles().at(12), (DoubleColor{{0, 78, 255}, {252, 255, 0}}));
+    EXPECT_EQ(tables->getUsedColorAtIndex(-3), colors::black);
+    EXPECT_EQ(tables->getUsedColorAtIndex(99), (Color{228, 255, 0}));
+
+    const Card& dog = tables->getBooks().at(2).cards.at(2);
+    EXPECT_EQ(dog.framesFile, "ColoringRes/dogs/frames/g2-5.plist");
+    EXPECT_EQ(dog.maskFile, "ColoringRes/dogs/mask/dog_2_5.plist");
+    EXPECT_EQ(tables->getBooks().at(6).cards.at(3).grayPicture, "ColoringRes/fruits/4/g.png");
+
+    Color last{255, 218, 0};
+    for (int i = 0; i < 2000; ++i) {
+        const Color color = tables->randomColor();
+        ASSERT_NE(std::exchange(last, color), color);
+    }
+}
