@@ -24,7 +24,7 @@ public:
     void videoDismiss(int type) override;
 
     /// What the title bar's mini-game button does, without its sound.
-    void playMiniGame();
+    virtual void playMiniGame();
     /// Has the host load an interstitial.
     void loadCB();
 

@@ -1,0 +1,155 @@
+#include "state/CoinService.h"
+#include "state/GameSharedService.h"
+#include "support/BathWay.h"
+#include "support/DoctorWay.h"
+#include "support/Play.h"
+
+using namespace engine;
+using namespace testing;
+using namespace way;
+
+namespace {
+
+std::size_t ticks() {
+    return shownStartingWith("new/ui/ui_xzk_qd.png").size();
+}
+
+std::vector<Shown> tuftsOf(const std::string& pet) {
+    return shownStartingWith(pet);
+}
+
+std::vector<float> tuftAngles(const std::string& pet) {
+    std::vector<float> angles;
+    for (const Shown& tuft : tuftsOf(pet))
+        angles.push_back(tuft.node->rotation());
+    return angles;
+}
+
+void hold(Player& player, std::string_view tool, double seconds) {
+    player.down(onDesk(tool));
+    player.wait(seconds);
+    player.up();
+}
+
+class BathRooms : public TestWithParam<int> {};
+
+TEST_P(BathRooms, EachPetIsBathedAndGroomedAndPays100ForEach) {
+    Player player({.frameSize = kFrameSizes[GetParam()]});
+    for (int pet = 1; pet <= 4; ++pet) {
+        player.open("SpaceFirScene", pet);
+        playBathRoom(player);
+        EXPECT_TRUE(shows("body_" + std::string(petWord(petKindOf(pet))) + "_1.png"));
+        EXPECT_EQ(settle(player), 100);
+
+        player.open("SpaSecScene", pet);
+        EXPECT_EQ(shownNails().size(), 12u) << "the last pet's clips are forgotten";
+        playGroomingRoom(player);
+        EXPECT_THAT(shownNails(), IsEmpty());
+        EXPECT_EQ(settle(player), 100);
+    }
+}
+INSTANTIATE_TEST_SUITE_P(EveryWindow, BathRooms, Range(0, 3));
+
+TEST(BathRoom, AToolIsDoneAfterThreeSecondsInAllAndWakesTheNext) {
+    Player player;
+    player.open("SpaceFirScene");
+    hold(player, kShower, 3.5);
+    hold(player, kSoap, 2);
+    player.wait(2);
+    hold(player, kSoap, 0.8);
+    EXPECT_EQ(ticks(), 0u);
+    hold(player, kSoap, 0.3);
+    EXPECT_EQ(ticks(), 1u);
+
+    player.takeSounds();
+    hold(player, kShower, 5.5);
+    player.wait(6);
+    EXPECT_THAT(player.takeSounds(), ElementsAre("sound/shower.mp3", "sound/shower.mp3"));
+    EXPECT_FALSE(shows("water.plist"));
+    EXPECT_EQ(shownStartingWith("xz_xzt_sd.png").size(), 5u);
+
+    leaveByBook(player);
+    EXPECT_EQ(settle(player), 40);
+}
+
+TEST(BathRoom, AVideoUnlocksTheDryerForOneVisitAndDiamondsForGood) {
+    Player player;
+    player.open("SpaceFirScene");
+    playBathRoom(player);
+
+    store().setInt("PROJECT_GAME_DIAMOND", 20);
+    player.open("SpaceFirScene");
+    washPet(player);
+    hold(player, kDryer, 3.5);
+    EXPECT_EQ(ticks(), 3u);
+    press(player, kDiamondButton);
+    EXPECT_EQ(CoinService::instance()->getRemainDiamonds(), 0);
+
+    player.open("SpaceFirScene");
+    washPet(player);
+    hold(player, kDryer, 3.5);
+    EXPECT_EQ(ticks(), 4u);
+}
+
+TEST(BathRoom, AToolThatIsHeldWhileNextIsPressedLeavesWithTheOthers) {
+    Player player;
+    player.open("SpaceFirScene");
+    rubWith(player, kSoap);
+    rubWith(player, kShower);
+    holdAt(player, onDesk(kTowel), {160, 200});
+    player.useFinger(1);
+    press(player, kNextButton);
+    player.useFinger(0);
+    player.up();
+    player.takeSounds();
+    player.wait(3);
+    EXPECT_FALSE(shows("xz_tool_mj.png"));
+    EXPECT_THAT(shownStartingWith(kTowel), SizeIs(1)) << "only the book's small picture is left";
+    EXPECT_THAT(player.takeSounds(), IsEmpty());
+}
+
+TEST(BathRoom, TuftsBlowAwayFromTheDryerAndStaySoForThisPetOnly) {
+    Player player;
+    store().setInt("Blower", 1);
+    player.open("SpaceFirScene", 2);
+    washPet(player);
+    const Point grip = holdAt(player, onDesk(kDryer), {290, 270});
+    EXPECT_THAT(tuftAngles("dog"), Each(AllOf(Gt(30), Lt(150))));
+    player.move(Point{30, 270} + grip);
+    EXPECT_THAT(tuftAngles("dog"), Each(AllOf(Gt(210), Lt(330))));
+    EXPECT_LT(findPicture("xz_tool_dcf.png")->node->parent()->scaleX(), 0);
+    player.up();
+    const auto blown = tuftAngles("dog");
+    ASSERT_EQ(blown.size(), 33u);
+
+    player.open("SpaSecScene", 2);
+    EXPECT_EQ(tuftAngles("dog"), blown);
+    player.open("SpaSecScene", 3);
+    EXPECT_THAT(tuftAngles("lion"), AllOf(SizeIs(33), Each(Lt(30))));
+}
+
+TEST(GroomingRoom, CutTuftsClipsAndTicksSurviveTheDetour) {
+    Player player;
+    player.open("SpaSecScene");
+    groomPet(player);
+    const std::size_t standing = tuftsOf("cat").size();
+    EXPECT_THAT(standing, AllOf(Gt(0u), Lt(33u)));
+    player.untilShown("ui_ts.png", 2);
+    player.tap({20, 200});
+    EXPECT_TRUE(isScene("SpaSecScene"));
+
+    clipNails(player, kLowerPaws, 2);
+    EXPECT_THAT(GameSharedService::getGameInstance()->nailClipped,
+                ElementsAre(0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0));
+    EXPECT_EQ(shownNails().size(), 10u);
+    EXPECT_EQ(tuftsOf("cat").size(), standing);
+    EXPECT_EQ(ticks(), 3u);
+    EXPECT_FALSE(shows(kNextButton));
+
+    leaveByBook(player);
+    EXPECT_EQ(settle(player), 80);
+    player.open("SpaSecScene");
+    EXPECT_EQ(tuftsOf("cat").size(), 33u);
+}
+
+} // namespace
