@@ -51,13 +51,17 @@ void PlayRoom::endPlay(Node* pet, const std::vector<bool>& used) {
         service->setOneUsedToolThroteVt(static_cast<int>(tool), used[tool]);
     service->addPlayGameNick();
 
-    // A picture of the pet stays behind, so that the room does not fade out empty.
-    auto* likeness = addAt(pet->parent(), RenderTexture::create(size()), size().center(), pet->z());
+    fadeToScene(NewDisplayScene::scene(takeForDisplay(pet, setting_.displayBackground)), 0.7f);
+}
+
+Node* PlayRoom::takeForDisplay(Node* pet, std::string_view background) {
+    auto* likeness =
+        addAt(pet->parent(), RenderTexture::create(windowSize()), windowSize().center(), pet->z());
     likeness->paint({pet});
 
-    auto* backdrop = WQBgLayer::layerWithFile(setting_.displayBackground);
+    auto* backdrop = WQBgLayer::layerWithFile(background);
     backdrop->addChild(pet, 1);
-    fadeToScene(NewDisplayScene::scene(backdrop), 0.7f);
+    return backdrop;
 }
 
 void PlayRoom::onEnter() {

@@ -28,6 +28,10 @@ public:
     /// Has the host load an interstitial.
     void loadCB();
 
+    /// Moves `pet` onto a background of its own, and returns that. A picture of the pet stays behind, so that
+    /// the room does not fade out empty.
+    static engine::Node* takeForDisplay(engine::Node* pet, std::string_view background);
+
 protected:
     explicit PlayRoom(const Setting& setting);
 
