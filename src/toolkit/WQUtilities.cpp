@@ -49,8 +49,12 @@ void WQUtilities::showMoreGames() {
     if (ZQSpread::isCBHasMoreGames())
         ZQSpread::showCBMoreGames();
     else
-        Dialog::showMessage("Loading More Free Apps...",
-                            "The Free Apps have not been loaded. Please try again later!");
+        showNotLoadedMessage();
+}
+
+void WQUtilities::showNotLoadedMessage() {
+    Dialog::showMessage("Loading More Free Apps...",
+                        "The Free Apps have not been loaded. Please try again later!");
 }
 
 bool WQUtilities::saveScreenToFile(std::string_view file, std::initializer_list<Node*> nodes) {

@@ -7,6 +7,7 @@
 using namespace engine;
 
 BuyCoinLayer::BuyCoinLayer() : FramedDialog("new/ui/ui_bjbd.png") {
+    addSprite(frame(), "new/ui/ui_bjbd_trim.png", kMiddle);
     addCancelButton({"new/ui/ui_gb_1.png", "new/ui/ui_gb_2.png"});
     for (std::size_t row = 0; row < kCoinOffers.size(); ++row)
         offerButtons_[row] = addOffer(kCoinOffers[row], 0.75f - 0.25f * row);

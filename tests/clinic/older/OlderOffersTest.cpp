@@ -1,0 +1,153 @@
+#include "clinic/older/DailyBonusNode.h"
+#include "state/CoinService.h"
+#include "state/Saved.h"
+#include "support/Play.h"
+
+namespace {
+
+int coins() {
+    return CoinService::instance()->getRemainCoins();
+}
+
+TEST(LevelUpPopLayer, ShowsTheLevelsPictureAndNoneBeyondTheList) {
+    Player player;
+    player.open("LevelUpPopLayer", 2);
+    player.wait(1);
+    EXPECT_TRUE(showsText("2") && showsText("3") && showsText("120"));
+    EXPECT_TRUE(shows("new/ui/ui_dt_tb_5.png"));
+
+    for (const int level : {0, 5}) {
+        player.open("LevelUpPopLayer", level);
+        player.wait(1);
+        EXPECT_TRUE(shownStartingWith("new/ui/ui_dt_tb_").empty());
+    }
+}
+
+TEST(UnlockToolLayer, ShowsThePriceRightOfTheCoinAndCloses) {
+    Player player;
+    player.open("UnlockToolLayer");
+    player.wait(1);
+    const auto all = shown();
+    const auto price = std::ranges::find(all, "20", &Shown::text);
+    ASSERT_NE(price, all.end());
+    EXPECT_GT(price->box.center().x, findPicture("new/ui/ui_jbd.png")->box.center().x);
+    player.tap("new/ui/ui_gb_3.png");
+    player.wait(1);
+    EXPECT_FALSE(showsText("20"));
+}
+
+TEST(AccountLayer, RevealsTheTotalAndPaysForTheUsedToolsOnce) {
+    constexpr std::string_view kFinish = "new/ui/ui_tcjm_done_1.png";
+    Player player;
+    player.open("AccountLayer", 5);
+    player.untilShown("new/ui/ui_tcwz_2.png", 1);
+
+    player.open("AccountLayer", 3);
+    player.wait(1);
+    const int before = coins();
+    EXPECT_FALSE(showsText("60") || shows(kFinish));
+    player.tap("new/ui/ui_tcjm_skip_1.png");
+    player.wait(2);
+    EXPECT_TRUE(showsText("60"));
+    EXPECT_FALSE(shows("new/ui/ui_tcwz_1.png"));
+    EXPECT_EQ(coins(), before);
+
+    player.tap(kFinish);
+    player.tap(kFinish);
+    EXPECT_EQ(coins(), before + 60);
+}
+
+TEST(CoinShop, AVideoCountsUpAtTwentyCoinsASecond) {
+    Player player;
+    player.host().answer("isRewardedVideoReady", true);
+    player.open("BuyCoinsScene");
+    player.tap(shownStartingWith("new/ui/hall_an_1").front());
+    EXPECT_EQ(player.host().countOf("showRewardedVideo"), 1);
+    player.video(1);
+    player.wait(2.4);
+    EXPECT_EQ(coins(), 50);
+    EXPECT_TRUE(showsText("45") || showsText("46"));
+    player.wait(0.3);
+    player.tap("extensions/commonui/ui_ok_1.png");
+    player.wait(1);
+    EXPECT_TRUE(showsText("50"));
+
+    // The lesser reward shows only once the shop comes back.
+    player.video(2);
+    player.wait(1);
+    EXPECT_TRUE(showsText("50"));
+    player.tap(shownStartingWith("new/ui/hall_an_1").back());
+    player.until("MiniGameMainPage", 1);
+    engine::director().popScene();
+    player.until("BuyCoinsScene", 1);
+    EXPECT_TRUE(showsText("60"));
+}
+
+TEST(CoinShop, WarnsWithoutAVideoAndClosesOnce) {
+    Player player;
+    player.open("BuyCoinsScene");
+    player.tap(shownStartingWith("new/ui/hall_an_1").front());
+    player.wait(1);
+    EXPECT_TRUE(shows("new/ui/ui_tkwz_2.png"));
+    player.tap("new/ui/ui_ok_1.png");
+    player.wait(1);
+
+    player.tap("new/ui/ui_smjm_gb.png");
+    player.wait(0.4);
+    EXPECT_TRUE(isScene("BuyCoinsScene"));
+    player.wait(0.3);
+    EXPECT_FALSE(isScene("BuyCoinsScene"));
+}
+
+constexpr std::string_view kGetIt = "extensions/adModule/dailyBonus/ui_getit.png";
+constexpr std::string_view kBadge = "extensions/commonui/map_szq.png";
+
+bool offersTheBox(Player& player) {
+    player.open("DailyBonusNode");
+    player.wait(1.5);
+    return shows(kGetIt);
+}
+
+TEST(DailyBonus, TheBoxComesOnceADayAndABadgeOnlyAfterIt) {
+    Player player;
+    player.open("VQ_SelectBaby");
+    using Bonus = vx::DailyBonusNode;
+    Bonus::CreatDailyBonusBox(engine::director().runningScene(), Bonus::BonusType::Badge);
+    EXPECT_FALSE(findNode<Bonus>());
+
+    EXPECT_TRUE(offersTheBox(player));
+    EXPECT_FALSE(offersTheBox(player));
+    EXPECT_FALSE(findNode<Bonus>());
+    Saved<std::string>{"lastRewardedDay"}.set("DailyBonusAt1");
+    Saved<bool>{"isGetDailyBonus"}.set(true);
+    EXPECT_TRUE(offersTheBox(player));
+}
+
+TEST(DailyBonus, TheBadgeStaysUntilItsOwnVideoWasWatched) {
+    const Saved<bool> collected{"isGetDailyBonus"};
+    Player player;
+    ASSERT_TRUE(offersTheBox(player));
+    player.tap(kGetIt);
+    player.wait(1);
+    player.tap("dialog/yes");
+    player.wait(1);
+    EXPECT_FALSE(shows(kGetIt));
+
+    player.video(1);
+    player.wait(1);
+    player.tap("extensions/commonui/ui_ok_1.png");
+    player.wait(1);
+    EXPECT_FALSE(collected.get());
+
+    player.host().answer("isRewardedVideoReady", true);
+    player.tap(kBadge);
+    player.wait(1);
+    player.tap(kGetIt);
+    player.wait(1);
+    player.video(1);
+    player.wait(1);
+    EXPECT_TRUE(collected.get());
+    EXPECT_FALSE(shows(kBadge));
+}
+
+} // namespace

@@ -1,0 +1,34 @@
+#include "state/GameSharedService.h"
+#include "support/Play.h"
+
+namespace {
+
+constexpr std::string_view kNext = "ui_next_1.png";
+
+TEST(PetChoice, TheLastTickedPetGoesOn) {
+    Player player;
+    for (const PetKind kind : kPetKinds) {
+        player.open("VQ_SelectBaby");
+        EXPECT_FALSE(shows(kNext));
+        const std::string card = "ui_" + std::string(petWord(kind)) + "_1.png";
+        player.tap("ui_lion_1.png");
+        player.tap(card);
+        player.wait(0.3);
+        ASSERT_EQ(shownStartingWith("ui_xzg").size(), 1u);
+        EXPECT_TRUE(findPicture(card)->box.contains(findPicture("ui_xzg.png")->box.center()));
+
+        player.tap(kNext);
+        player.until("VQ_SelectNursing", 0.5);
+        EXPECT_EQ(GameSharedService::getGameInstance()->selectedPetKind, kind);
+    }
+}
+
+TEST(OlderDisplay, EachSaveGoesToTheAlbum) {
+    Player player(withPixels());
+    player.open("DisplayScene");
+    player.tap("new/ui/ui_save_1.png");
+    player.tap("new/ui/ui_save_1.png");
+    EXPECT_EQ(player.host().countOf("saveToAlbumWithFile"), 2);
+}
+
+} // namespace
