@@ -1,4 +1,5 @@
 #include "clinic/older/VQ_BabyDoctor.h"
+#include "clinic/older/VQ_SpaScene.h"
 #include "drive/Opener.h"
 #include "state/GameSharedService.h"
 
@@ -18,5 +19,6 @@ void openForPet(int pet) {
 drive::Openers drive::olderRoomOpeners() {
     return {
         {"VQ_BabyDoctor", openForPet<VQ_BabyDoctor>},
+        {"VQ_SpaScene", openForPet<VQ_SpaScene>},
     };
 }
