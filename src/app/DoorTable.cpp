@@ -2,6 +2,8 @@
 
 #include "clinic/care/SpaSecScene.h"
 #include "clinic/care/SpaceFirScene.h"
+#include "clinic/care/VQ_BabyCare.h"
+#include "clinic/care/VQ_DressUp.h"
 #include "clinic/doctor/DoctorFirScene.h"
 #include "clinic/doctor/DoctorSecScene.h"
 #include "clinic/doctor/DoctorThirScene.h"
@@ -13,4 +15,6 @@ void connectDoors() {
     doors::connect(Door::FirstTreatment, DoctorFirScene::scene);
     doors::connect(Door::SecondTreatment, DoctorSecScene::scene);
     doors::connect(Door::ThirdTreatment, DoctorThirScene::scene);
+    doors::connect(Door::Feeding, VQ_BabyCare::scene);
+    doors::connect(Door::DressUp, VQ_DressUp::scene);
 }

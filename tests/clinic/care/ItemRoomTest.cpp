@@ -1,0 +1,119 @@
+// The feeding room and the dress-up room.
+#include "state/CoinService.h"
+#include "support/CareWay.h"
+#include "support/Play.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr std::string_view kRooms[] = {"VQ_BabyCare", "VQ_DressUp"};
+
+std::size_t locks() {
+    return shownStartingWith(way::kLockBadge).size();
+}
+
+class ItemRooms : public testing::TestWithParam<std::string_view> {};
+class ItemRoomsOnEveryScreen : public testing::TestWithParam<int> {};
+
+} // namespace
+
+TEST_P(ItemRoomsOnEveryScreen, PayForAllFourGroupsWithEveryPet) {
+    Player player({.frameSize = kFrameSizes[GetParam()]});
+    for (const auto room : kRooms) {
+        for (int pet = 1; pet <= 4; ++pet) {
+            player.open(room, pet);
+            way::playItemRoom(player);
+            EXPECT_EQ(way::settle(player), 80) << room << pet;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ItemRoomsOnEveryScreen, testing::Range(0, 3));
+
+TEST_P(ItemRooms, CanUseEveryItem) {
+    Player player;
+    store().setInt(CoinService::kDiamondsKey, 1000);
+    player.open(GetParam());
+    const bool dressing = GetParam() == "VQ_DressUp";
+    const int count = dressing ? 18 : 12;
+    for (int group = 0; group < 4; ++group) {
+        way::chooseGroup(player, group);
+        for (int index = 0; index < count; ++index) {
+            if (index % 3 == 0) {
+                EXPECT_EQ(locks(), 2u);
+            } else {
+                player.tap(way::barIcon(group, index));
+                way::press(player, way::kDiamondButton);
+            }
+            way::useItem(player, group, index);
+            if (dressing) {
+                EXPECT_THAT(shownStartingWith("hz_xzt_"), testing::SizeIs(group + 1));
+            }
+            if (index % 3 == 2) {
+                player.tap(way::kNextPage);
+                player.wait(1.1);
+            }
+        }
+        EXPECT_EQ(locks(), 0u);
+    }
+    EXPECT_EQ(store().getInt(CoinService::kDiamondsKey), 1000 - 20 * 4 * count * 2 / 3);
+}
+
+TEST_P(ItemRooms, UnlockForTheVisitByVideoAndForGoodByDiamonds) {
+    Player player;
+    store().setInt(CoinService::kDiamondsKey, 20);
+    player.open(GetParam());
+    player.tap(way::barIcon(0, 1));
+    way::unlockByVideo(player);
+    player.tap(way::barIcon(0, 2));
+    way::press(player, way::kDiamondButton);
+    way::chooseGroup(player, 0);
+    EXPECT_EQ(locks(), 0u);
+    EXPECT_EQ(store().getInt(CoinService::kCoinsKey), 0);
+
+    player.open(GetParam());
+    EXPECT_EQ(locks(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, ItemRooms, testing::ValuesIn(kRooms),
+                         [](const auto& test) { return std::string(test.param); });
+
+TEST(FeedingRoom, KeepsTheBarOutWhileTheMilkSinks) {
+    Player player;
+    player.open("VQ_BabyCare");
+    const Rect home = findPicture(way::barIcon(0, 0))->box;
+    player.drag(way::barIcon(0, 0), {160, 250});
+    player.wait(0.5);
+    const float full = findPicture("yl_xzt_np_np_7.png")->box.height;
+    player.tap(way::kNextPage);
+    player.wait(2.5);
+    EXPECT_LT(findPicture("yl_xzt_np_np_7.png")->box.height, full / 3);
+    player.untilShown("yl_ui_np_1.png");
+    EXPECT_EQ(findPicture(way::barIcon(0, 0))->box, home);
+}
+
+TEST(FeedingRoom, BringsTheBarBackWhenAToyInterruptsTheChewingAndPaysOnlyForWhatWasUsed) {
+    Player player;
+    player.open("VQ_BabyCare");
+    player.drag(way::barIcon(0, 0), {280, 120}); // A miss.
+    player.wait(0.7);
+    for (const int group : {2, 1}) {
+        way::chooseGroup(player, group);
+        way::useItem(player, group, 0);
+    }
+    EXPECT_TRUE(shows("yl_xzt_wj_wj_1.png"));
+    way::press(player, way::kSkipButton);
+    player.until("NewDisplayScene");
+    EXPECT_EQ(way::settle(player), 40);
+}
+
+TEST(DressUpRoom, AnswersATouchOnTheBellyWithThePetsVoice) {
+    Player player;
+    player.open("VQ_DressUp", 3);
+    player.untilShown("ui_ts.png");
+    player.tap({160, 170});
+    player.wait(0.4);
+    EXPECT_THAT(player.takeSounds(), testing::Contains("sound/lion.mp3"));
+    EXPECT_FALSE(player.waitFor([] { return shows("ui_ts.png"); }, 2));
+}
