@@ -1,6 +1,7 @@
 #include "clinic/older/VQ_SelectNursing.h"
 
 #include "clinic/older/VQ_BabyDoctor.h"
+#include "clinic/older/VQ_SpaScene.h"
 #include "clinic/road/Doors.h"
 #include "state/GameSharedService.h"
 #include "toolkit/Build.h"
@@ -14,7 +15,7 @@ enum class Play { Care = 1, Bath, Doctor, DressUp };
 Scene* sceneOf(Play play) {
     switch (play) {
     case Play::Care: return doors::sceneBehind(Door::Feeding);
-    case Play::Bath: return nullptr;
+    case Play::Bath: return VQ_SpaScene::scene();
     case Play::Doctor: return VQ_BabyDoctor::scene();
     case Play::DressUp: return doors::sceneBehind(Door::DressUp);
     }

@@ -23,6 +23,24 @@ TEST(PetChoice, TheLastTickedPetGoesOn) {
     }
 }
 
+TEST(NursingChoice, EachPlayLeadsToItsSceneAfterAPause) {
+    Player player;
+    const std::pair<std::string, std::string_view> plays[] = {{"care", "VQ_BabyCare"},
+                                                              {"bath", "VQ_SpaScene"},
+                                                              {"doctor", "VQ_BabyDoctor"},
+                                                              {"dressup", "VQ_DressUp"}};
+    int number = 0;
+    for (const auto& [word, scene] : plays) {
+        player.open("VQ_SelectNursing");
+        player.tap("ui_" + word + "_1.png");
+        player.tap(kNext);
+        player.wait(0.2);
+        EXPECT_TRUE(isScene("VQ_SelectNursing"));
+        player.until(scene, 0.5);
+        EXPECT_EQ(GameSharedService::getGameInstance()->selectedPlay, ++number);
+    }
+}
+
 TEST(OlderDisplay, EachSaveGoesToTheAlbum) {
     Player player(withPixels());
     player.open("DisplayScene");
