@@ -27,7 +27,7 @@ void way::rubWith(Player& player, std::string_view tool) {
     const Shown picture = onDesk(tool);
     if (const auto badge = findPicture(kLockBadge); badge && badge->node->parent() == toolShowing(picture)) {
         player.tap(picture);
-        unlockByVideo(player);
+        unlock(player);
     }
     const Point grip = holdAt(player, onDesk(tool), {110, 350});
     for (int pass = 1; pass <= 8; ++pass)

@@ -18,7 +18,7 @@ inline constexpr engine::Point kLowerPaws{160, 160};
 
 /// Picks a tool up, and brings the point of it that works to `to`. Returns the way from there to the finger.
 engine::Point holdAt(drive::Player& player, const drive::Shown& tool, engine::Point to);
-/// Rubs the pet with a tool for long enough, unlocking it by video if it has to.
+/// Rubs the pet with a tool for long enough, unlocking it if it has to.
 void rubWith(drive::Player& player, std::string_view tool);
 /// The nails in sight, on the whole pet or in the close-up.
 std::vector<drive::Shown> shownNails();

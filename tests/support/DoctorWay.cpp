@@ -38,7 +38,7 @@ void useAimedTool(Player& player, std::string_view tool) {
     const auto badge = findPicture(way::kLockBadge);
     if (badge && badge->node->color() == colors::white) {
         player.tap(way::onDesk(tool));
-        way::unlockByVideo(player);
+        way::unlock(player);
     }
     way::aimTool(player, tool);
     player.wait(5.6); // The longest reading, and the way back.

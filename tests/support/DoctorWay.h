@@ -30,7 +30,7 @@ void findGerm(drive::Player& player);
 /// Sprays until the stage has gone.
 void sprayGerms(drive::Player& player);
 
-/// Does the steps of the running room from `first` up to `end`, unlocking by video where it has to.
+/// Does the steps of the running room from `first` up to `end`, unlocking where it has to.
 void treat(drive::Player& player, int first = 0, int end = 5);
 /// The whole room, from its start to the result display.
 void playTreatmentRoom(drive::Player& player);

@@ -18,6 +18,13 @@ void way::unlockByVideo(Player& player) {
     player.wait(0.8);
 }
 
+void way::unlock(Player& player) {
+    if (CoinService::instance()->getRemainDiamonds() >= 20)
+        press(player, kDiamondButton);
+    else
+        unlockByVideo(player);
+}
+
 void way::leaveByNext(Player& player) {
     press(player, kNextButton);
     player.until("NewDisplayScene");

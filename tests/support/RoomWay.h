@@ -15,6 +15,8 @@ inline constexpr std::string_view kSkipButton = "new/ui/ui_skip_1.png";
 void press(drive::Player& player, std::string_view button);
 /// Takes the offer that a touch on something locked has opened, by watching a video.
 void unlockByVideo(drive::Player& player);
+/// The same by diamonds, if there are enough of them.
+void unlock(drive::Player& player);
 
 /// Each ends on the result display.
 void leaveByNext(drive::Player& player);

@@ -1,0 +1,77 @@
+// From an empty save to the end of the tiger's last room, as a child would play it.
+#include "app/Stress.h"
+#include "drive/Json.h"
+#include "engine/scene/Texture.h"
+#include "support/WholeWay.h"
+
+#include <malloc.h>
+#include <numeric>
+#include <sys/mman.h>
+
+using namespace engine;
+
+namespace {
+
+constexpr int kRoomCoins[] = {100, 100, 120, 80, 120, 120, 80};
+constexpr int kCoinsPerPet = std::accumulate(std::begin(kRoomCoins), std::end(kRoomCoins), 0);
+constexpr int kLockedTools = 5;
+
+void playRoad(Player& player, PetKind pet, bool withStops) {
+    way::choosePet(player, pet);
+    for (int room = 0; const int coins : kRoomCoins) {
+        SCOPED_TRACE(testing::Message() << "pet " << static_cast<int>(pet) << ", room " << room);
+        EXPECT_EQ(way::visitRoom(player, room), coins);
+        if (++room < std::ssize(kRoomCoins) && withStops)
+            way::winStop(player);
+    }
+}
+
+/// Returns the final state.
+std::string playEverything() {
+    Player player({.seed = 5});
+    way::winDiamonds(player, kLockedTools * 20);
+    way::startGame(player);
+    for (const PetKind pet : {PetKind::Cat, PetKind::Dog, PetKind::Lion, PetKind::Tiger})
+        playRoad(player, pet, true);
+
+    player.until("NewMapScene");
+    EXPECT_EQ(store().getInt("RemainCoins"), 4 * kCoinsPerPet);
+    EXPECT_EQ(store().getInt("MaxUnlockSubLevel4"), 12);
+    EXPECT_EQ(player.host().countOf("showVideoOnly"), 0);
+    for (const char* tool : {"Blower", "runFu", "zhenguan", "xindiantu", "naodian"})
+        EXPECT_EQ(store().getInt(tool), 1) << tool;
+    return describe(player);
+}
+
+} // namespace
+
+TEST(WholeGame, IsPlayedToItsEndAndAlikeForOneSeed) {
+    auto* twinState = static_cast<std::size_t*>(
+        mmap(nullptr, sizeof(std::size_t), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    const pid_t twin = startProcess([&] { *twinState = std::hash<std::string>{}(playEverything()); });
+    const std::size_t state = std::hash<std::string>{}(playEverything());
+    waitpid(twin, nullptr, 0);
+    EXPECT_EQ(state, *twinState);
+}
+
+TEST(WholeGame, TakesNoMoreMemoryLapAfterLap) {
+    Player player;
+    way::startGame(player);
+    const auto lap = [&](bool first) {
+        playRoad(player, PetKind::Cat, first);
+        player.wait(10);
+        player.host().takeCalls();
+        player.takeSounds();
+        // Under the sanitizer the heap reads as empty, and leaks are reported instead.
+        const auto heap = mallinfo2();
+        return std::array<double, 3>{1. * (heap.uordblks + heap.hblkhd), 1. * Texture::totalBytes(), 1. * Object::liveCount()};
+    };
+    const auto afterOne = lap(true);
+    auto afterAll = afterOne;
+    for (int laps = 1; laps < stressSize(3, 10); ++laps)
+        afterAll = lap(false);
+    for (std::size_t i = 0; i < afterOne.size(); ++i) {
+        std::printf("%s: %.0f, then %.0f\n", std::array{"heap", "textures", "objects"}[i], afterOne[i], afterAll[i]);
+        EXPECT_LE(afterAll[i], afterOne[i] * 1.05);
+    }
+}
