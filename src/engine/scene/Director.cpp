@@ -99,6 +99,7 @@ void Director::changeScenes() {
     if (stack_.empty() || stack_.back().get() == running_)
         return;
 
+    log::info("the scene changes");
     leaving_ = std::exchange(running_, stack_.back());
     transitionSteps_ = 0;
     if (leaving_ && transition_.seconds > 0)

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# first_room.sh BUILD: plays the bath with the mouse in the real game, listens to it, quits, and finds the coins
+# after a new start. Needs a display.
+set -euo pipefail
+build=$1
+work=$(mktemp -d)
+pid=
+trap '[[ -z $pid ]] || kill -KILL "$pid"; rm -rf "$work"' EXIT
+export HOME=$work SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$work/heard.raw LP_NUM_THREADS=2
+unset WAYLAND_DISPLAY
+
+fail() {
+    echo "FAILED: $*"
+    tail -n 30 "$work/game.log"
+    exit 1
+}
+
+scenes() { grep -c 'the scene changes' "$work/game.log" || true; }
+
+# until_scene NUMBER COMMAND...: repeats the command until the game has begun that many scenes.
+until_scene() {
+    local deadline=$((SECONDS + 90))
+    while (($(scenes) < $1)); do
+        ((SECONDS < deadline)) || fail "scene $1 never came"
+        "${@:2}"
+    done
+}
+
+# The window has a pixel a point; y counts from its top.
+point() { xdotool mousemove --window "$window" "$1" "$2"; }
+click() { point "$1" "$2" && xdotool mousedown 1 sleep 0.1 mouseup 1 sleep 1.5; }
+
+rub_with() {
+    point "$1" "$2"
+    xdotool mousedown 1
+    for stroke in {1..40}; do
+        point $((110 + stroke % 2 * 100)) $((130 + stroke * 5))
+        sleep 0.12
+    done
+    xdotool mouseup 1 sleep 1
+}
+
+leave_by_book() { click 298 33 && click 160 419; }
+accept_coins() { click 160 432 && click 244 402; }
+
+start() {
+    : >"$work/game.log"
+    "$build/bin/pet-clinic" --size 320x480 --verbose --save-dir "$work/saves" >>"$work/game.log" 2>&1 &
+    pid=$!
+    until_scene 1 sleep 0.2
+    window=$(xdotool search --class pet-clinic | tail -n 1)
+}
+
+quit() {
+    kill -TERM "$pid"
+    wait "$pid" || fail "the game ended with $?"
+    pid=
+    ! grep -q '^error' "$work/game.log" || fail "the game logged an error"
+}
+
+coins() { sed -n 's/.*"RemainCoins" "\([0-9]*\)"/\1/p' "$work/saves/store.txt"; }
+
+start
+until_scene 2 click 160 240 # play
+until_scene 3 sleep 0.2     # the opening
+until_scene 4 click 217 354 # the cat
+until_scene 5 click 290 34  # its story
+until_scene 6 click 250 338 # the bath house
+until_scene 7 sleep 0.2     # the hall
+until_scene 8 click 290 34  # the tip
+rub_with 58 432             # soap
+rub_with 140 426            # shower
+rub_with 240 424            # towel
+until_scene 9 leave_by_book
+until_scene 10 accept_coins
+quit
+
+earned=$(coins)
+((${earned:-0} >= 20)) || fail "the bath paid ${earned:-nothing}"
+(($(tr -d '\0' <"$work/heard.raw" | wc -c) > 100000)) || fail "nothing was heard"
+
+start
+quit
+[[ $(coins) == "$earned" ]] || fail "$earned coins became $(coins)"
+echo "earned and kept $earned coins"
