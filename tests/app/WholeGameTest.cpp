@@ -64,14 +64,16 @@ TEST(WholeGame, TakesNoMoreMemoryLapAfterLap) {
         player.takeSounds();
         // Under the sanitizer the heap reads as empty, and leaks are reported instead.
         const auto heap = mallinfo2();
-        return std::array<double, 3>{1. * (heap.uordblks + heap.hblkhd), 1. * Texture::totalBytes(), 1. * Object::liveCount()};
+        return std::array<double, 3>{1. * (heap.uordblks + heap.hblkhd), 1. * Texture::totalBytes(),
+                                     1. * Object::liveCount()};
     };
     const auto afterOne = lap(true);
     auto afterAll = afterOne;
     for (int laps = 1; laps < stressSize(3, 10); ++laps)
         afterAll = lap(false);
     for (std::size_t i = 0; i < afterOne.size(); ++i) {
-        std::printf("%s: %.0f, then %.0f\n", std::array{"heap", "textures", "objects"}[i], afterOne[i], afterAll[i]);
+        std::printf("%s: %.0f, then %.0f\n", std::array{"heap", "textures", "objects"}[i], afterOne[i],
+                    afterAll[i]);
         EXPECT_LE(afterAll[i], afterOne[i] * 1.05);
     }
 }

@@ -20,8 +20,9 @@ void way::winDiamonds(Player& player, int diamonds) {
 }
 
 int way::visitRoom(Player& player, int room) {
-    constexpr void (*kWays[])(Player&) = {playBathRoom,      playGroomingRoom,  playTreatmentRoom, playItemRoom,
-                                          playTreatmentRoom, playTreatmentRoom, playItemRoom};
+    constexpr void (*kWays[])(Player&) = {playBathRoom, playGroomingRoom,  playTreatmentRoom,
+                                          playItemRoom, playTreatmentRoom, playTreatmentRoom,
+                                          playItemRoom};
     enterRoom(player, room);
     kWays[room](player);
     return settle(player);
