@@ -17,8 +17,9 @@ Scene* showWidget(Node* widget) {
 const Openers& allOpeners() {
     static const Openers all = [] {
         Openers list;
-        for (const auto area : {roadOpeners, doctorOpeners, bathOpeners, careOpeners, miniGameOpeners,
-                                stickerOpeners, drawOpeners, olderOpeners, olderRoomOpeners, toolkitOpeners})
+        for (const auto area :
+             {roadOpeners, doctorOpeners, bathOpeners, careOpeners, miniGameOpeners, stickerOpeners,
+              drawOpeners, olderOpeners, olderRoomOpeners, toolkitOpeners, widgetOpeners})
             std::ranges::move(area(), std::back_inserter(list));
         return list;
     }();

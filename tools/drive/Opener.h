@@ -29,6 +29,7 @@ const Openers& allOpeners();
 const Opener* findOpener(std::string_view name);
 
 Openers toolkitOpeners();
+Openers widgetOpeners();
 Openers roadOpeners();
 Openers doctorOpeners();
 Openers bathOpeners();

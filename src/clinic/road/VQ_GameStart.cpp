@@ -117,8 +117,7 @@ void VQ_GameStart::showTitleAnimation(Node* title) {
     for (const auto& [picture, place] : sparkles) {
         auto* sparkle = addSprite(title, picture, place);
         sparkle->setVisible(false);
-        sparkle->run(
-            forever(sequence(delay(1.5f + 1.2f * rng::next31() / 0x1p31f), show(), delay(0.15f), hide())));
+        sparkle->run(forever(sequence(delay(1.5f + 1.2f * rng::fraction31()), show(), delay(0.15f), hide())));
     }
 }
 

@@ -19,6 +19,10 @@ int next31() {
     return static_cast<int>(immortal<Sources>().seedable() >> 1);
 }
 
+float fraction31() {
+    return static_cast<float>(next31() / 0x1p31);
+}
+
 void seed31(std::int64_t seed) {
     auto& sources = immortal<Sources>();
     sources.seedable.seed(static_cast<std::uint32_t>(seed) ^ ~sources.playSeed);

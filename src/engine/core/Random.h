@@ -7,6 +7,8 @@ namespace engine::rng {
 
 /// 0 to 2^31 - 1, from the source that the game may seed.
 int next31();
+/// 0 to 1, from the same source.
+float fraction31();
 void seed31(std::int64_t seed);
 
 /// Any 32-bit number, from the source that the game never seeds.

@@ -25,17 +25,9 @@ MiniGameScrollView::MiniGameScrollView(Size size, MiniGameScrollViewDelegate* de
 }
 
 void MiniGameScrollView::reloadData() {
-    const Size cell = cells_->sizeOfCellInScrollView(this);
-    const GridLayout grid{cells_->numberOfCellInScrollView(this), cells_->numberOfCellInARow(this), cell};
-    content()->removeAllChildren();
-    menu_ = content()->addChild(Menu::create());
+    menu_ = Menu::create();
     menu_->setTouchEnabled(false);
-    for (int index = 0; index < grid.count; ++index)
-        addAt(menu_, cells_->itemInScrollViewAtIndex(this, index),
-              grid.cellTop(index) + kMiniGameSizeDevice.at(0.02, 0.2))
-            ->setAnchor(anchor::top);
-    setContentSize({width(), grid.height() + cell.height});
-    scrollToTop();
+    cells_->fill(this, menu_, kMiniGameSizeDevice.at(0.02, 0.2));
 }
 
 MenuItem* MiniGameScrollView::getTouchMenuItem(const Touch& touch) const {

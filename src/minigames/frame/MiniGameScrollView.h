@@ -1,18 +1,11 @@
 // A scrolling grid of cells. It chooses a cell itself, so that a drag that starts on one only scrolls.
 #pragma once
 
-#include "engine/widget/Menu.h"
 #include "engine/widget/ScrollView.h"
+#include "toolkit/GridSource.h"
 
 class MiniGameScrollView;
-
-class MiniGameScrollViewDelegate : public virtual engine::Tracked {
-public:
-    virtual int numberOfCellInScrollView(MiniGameScrollView*) = 0;
-    virtual int numberOfCellInARow(MiniGameScrollView*) = 0;
-    virtual engine::Size sizeOfCellInScrollView(MiniGameScrollView*) = 0;
-    virtual engine::MenuItem* itemInScrollViewAtIndex(MiniGameScrollView*, int index) = 0;
-};
+using MiniGameScrollViewDelegate = GridSource<MiniGameScrollView>;
 
 class MiniGameScrollView : public engine::ScrollView {
 public:

@@ -47,7 +47,7 @@ inline int createRandomInt(int low, int high) {
 
 /// From 0 up to 1.
 inline float randomFraction() {
-    return static_cast<float>(engine::rng::next31() * 0x1p-31);
+    return engine::rng::fraction31();
 }
 
 /// `count` different numbers from `low` to `high`, in random order.

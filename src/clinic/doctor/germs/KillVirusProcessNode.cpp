@@ -11,11 +11,6 @@ namespace {
 
 constexpr std::string_view kSpawnTimer = "spawn";
 
-/// From 0 to 1.
-float uniform() {
-    return static_cast<float>(rng::next31() / 0x1p31);
-}
-
 Point direction(float radians) {
     return {std::cos(radians), std::sin(radians)};
 }
@@ -47,20 +42,20 @@ void KillVirusProcessNode::end() {
 /// It starts just outside the circle, heading for the centre or up to 30 degrees to either side of it.
 void KillVirusProcessNode::genNewVirus() {
     auto* germ = addChild(VirusSprite::create(static_cast<int>(rng::next32() % VirusSprite::kTypes)));
-    const float entry = uniform() * toRadians(360);
+    const float entry = rng::fraction31() * toRadians(360);
     const float reach = getShowAreaRadius() + 0.707f * std::max(germ->width(), germ->height());
     const float side = rng::next32() % 2 ? -1 : 1;
-    const float heading = entry + side * uniform() * toRadians(30);
+    const float heading = entry + side * rng::fraction31() * toRadians(30);
 
     const float left = 1 - static_cast<float>(score_) / static_cast<float>(targetScore_);
-    const float seconds = left * left * (5 + 2 * uniform()) + 1.4f;
+    const float seconds = left * left * (5 + 2 * rng::fraction31()) + 1.4f;
     germ->setPosition(size().center() - direction(entry) * reach);
     germ->run(sequence(moveBy(seconds, direction(heading) * 2 * reach),
                        call(this, &KillVirusProcessNode::removeVirus), removeSelf()));
     germ->live(1 - (seconds - 0.8f) / 7.8f, toDegrees(heading));
     viruses_.push_back(germ);
 
-    scheduleOnce(kSpawnTimer, (1 + 0.5f * uniform()) * left + 0.5f,
+    scheduleOnce(kSpawnTimer, (1 + 0.5f * rng::fraction31()) * left + 0.5f,
                  {this, &KillVirusProcessNode::genNewVirus});
 }
 
