@@ -6,9 +6,9 @@
 using namespace engine;
 
 DoctorFirScene::DoctorFirScene() : DoctorBaseScene("DoctorFirScene", 0.12f, 0.3f) {
-    addStep<Thermometer>(
-        {.picture = "new/nys/nys_twj.png", .heldPicture = "ys_tool_twj.png", .heldRotation = 45},
-        {0.6f, 1.1f, anchor::topRight});
+    // Held near its bulb, the thermometer still shows when it lies under the dog's ear.
+    addStep<Thermometer>({"new/nys/nys_twj.png", "ys_tool_twj.png", {0.5, 0.68}, 45},
+                         {0.6f, 1.1f, anchor::topRight});
     addBandAidStep(0.65f);
 
     // The syringe lies on its side, with its needle near the top of the ointment.

@@ -15,10 +15,11 @@ MapScene::MapScene(Scene* (*previous)(), bool hasStickerBar)
     : titleBar_(addChild(TitleBarLayer::create(true), kTitleBarZ)),
       stickerBar_(hasStickerBar ? addAt(this, make<StickerBar>(), fraction(0.5, 0), 2) : nullptr) {
     titleBar_->getRightButton()->setVisible(false);
-    titleBar_->getLeftButton()->onTap({this, [previous] {
-                                           audio().playEffect(kMainButtonSound);
-                                           fadeToScene(previous());
-                                       }});
+    const auto backCallback = [previous] {
+        audio().playEffect(kMainButtonSound);
+        fadeToScene(previous());
+    };
+    titleBar_->getLeftButton()->onTap({this, backCallback});
     adBarLayer()->setVisible(true);
     if (GameService::instance()->takeRatingDue())
         vx::RatingBarService::showRating(0.4f);

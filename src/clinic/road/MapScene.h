@@ -1,5 +1,5 @@
-// What the maps share: the title bar, the sticker bar, the banner, the rating
-// prompt, and the look of the places that can be chosen.
+// What the maps share: the title bar, the sticker bar, the banner, the rating prompt, and the look of the
+// places that can be chosen.
 #pragma once
 
 #include "engine/scene/Scene.h"

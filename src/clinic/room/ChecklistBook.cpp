@@ -86,12 +86,11 @@ void ChecklistBook::close() {
 void ChecklistBook::moveBook(Point position, float scale) {
     book_->setEnabled(false);
     book_->stopAction(kMoveTag);
-    book_->run(sequence(together(moveTo(0.2f, position), scaleTo(0.2f, scale)), call(this,
-                                                                                     [this] {
-                                                                                         book_->setEnabled(
-                                                                                             true);
-                                                                                         showControls();
-                                                                                     })),
+    const auto arrive = [this] {
+        book_->setEnabled(true);
+        showControls();
+    };
+    book_->run(sequence(together(moveTo(0.2f, position), scaleTo(0.2f, scale)), call(this, arrive)),
                kMoveTag);
     showControls();
 }

@@ -1,3 +1,4 @@
+#include "clinic/bars/TitleBar.h"
 #include "state/CoinService.h"
 #include "state/PetKind.h"
 #include "support/DoctorWay.h"
@@ -38,6 +39,31 @@ TEST_P(EveryWindow, EachPetIsCuredAndPays120) {
     }
 }
 INSTANTIATE_TEST_SUITE_P(TreatmentRoom, EveryWindow, Combine(ValuesIn(kRooms), Range(0, 3)));
+
+class EverySize : public TestWithParam<int> {};
+
+TEST_P(EverySize, NoButtonCoversAReadingOrTheJoystick) {
+    Player player({.frameSize = kFrameSizes[GetParam()]});
+    const auto expectClear = [](std::string_view picture) {
+        const Rect box = findPicture(picture).value().box;
+        const auto* bar = findNode<TitleBar>();
+        for (const Node* button : std::array<Node*, 2>{bar->getMoreGamesButton(), bar->getDailyTaskButton()})
+            EXPECT_FALSE(box.intersects(Rect::around(button->worldBox().center(), button->size() * 0.8f)))
+                << picture;
+    };
+    player.open("DoctorSecScene");
+    treat(player, 0, 2);
+    aimTool(player, kStethoscope);
+    player.wait(0.5);
+    expectClear("ys_tool_ax.png");
+
+    player.open("DoctorThirScene");
+    treat(player, 0, 4);
+    player.tap(onDesk(kMagnifier));
+    player.wait(1);
+    expectClear("new/clean/clean_button_1.png");
+}
+INSTANTIATE_TEST_SUITE_P(TreatmentRoom, EverySize, Range(0, 3));
 
 TEST(TreatmentRoom, LeavingByTheBookPaysWhatItShowsForTheTickedSteps) {
     Player player;

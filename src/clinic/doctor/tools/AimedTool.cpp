@@ -26,7 +26,6 @@ Point AimedTool::besideTarget(Point offset) const {
 
 Sprite* AimedTool::addDisplay(std::string_view picture, int z, float up) const {
     auto* display = addSprite(surgery_.petLayer, picture, kSizeDevice.at(0.85, up), z);
-    if (display->worldBox().intersects(surgery_.covered))
-        display->setY(surgery_.covered.y - display->height() * 0.6f);
+    surgery_.keepClearOfButtons(*display);
     return display;
 }
