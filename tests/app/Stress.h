@@ -3,12 +3,19 @@
 
 #include "support/Play.h"
 
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 /// `./check --long` asks for the full size.
 inline int stressSize(int brief, int full) {
     return std::getenv("PETCLINIC_LONG") ? full : brief;
+}
+
+/// A zeroed `T` that the processes started from now on share.
+template <class T>
+T& shared() {
+    return *static_cast<T*>(mmap(nullptr, sizeof(T), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
 }
 
 /// Starts `play` in a new process, which exits with 1 if an expectation fails. The caller must not have

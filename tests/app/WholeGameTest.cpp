@@ -6,7 +6,6 @@
 
 #include <malloc.h>
 #include <numeric>
-#include <sys/mman.h>
 
 using namespace engine;
 
@@ -46,12 +45,11 @@ std::string playEverything() {
 } // namespace
 
 TEST(WholeGame, IsPlayedToItsEndAndAlikeForOneSeed) {
-    auto* twinState = static_cast<std::size_t*>(
-        mmap(nullptr, sizeof(std::size_t), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
-    const pid_t twin = startProcess([&] { *twinState = std::hash<std::string>{}(playEverything()); });
+    auto& twinState = shared<std::size_t>();
+    const pid_t twin = startProcess([&] { twinState = std::hash<std::string>{}(playEverything()); });
     const std::size_t state = std::hash<std::string>{}(playEverything());
     waitpid(twin, nullptr, 0);
-    EXPECT_EQ(state, *twinState);
+    EXPECT_EQ(state, twinState);
 }
 
 TEST(WholeGame, TakesNoMoreMemoryLapAfterLap) {

@@ -123,6 +123,8 @@ void Player::step(int count) {
     launch();
     for (int i = 0; i < count && error_.empty(); ++i) {
         director().step();
+        if (afterEachStep)
+            afterEachStep();
         if (options_.display == Display::Window)
             showInRealTime();
     }

@@ -85,6 +85,9 @@ public:
     /// Leaves the window to a person, until it is closed.
     void handOver();
 
+    /// Called between frames, for a test that follows the game step by step.
+    std::function<void()> afterEachStep;
+
     RecordingHost& host() { return host_; }
     /// The sounds since they were last taken.
     std::vector<std::string> takeSounds();
