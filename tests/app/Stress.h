@@ -15,7 +15,8 @@ inline int stressSize(int brief, int full) {
 /// A zeroed `T` that the processes started from now on share.
 template <class T>
 T& shared() {
-    return *static_cast<T*>(mmap(nullptr, sizeof(T), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    return *static_cast<T*>(
+        mmap(nullptr, sizeof(T), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
 }
 
 /// Starts `play` in a new process, which exits with 1 if an expectation fails. The caller must not have
