@@ -1,4 +1,4 @@
-// The pages around the games, and the four games of the lawn, played by touches.
+// The pages around the games, and the games, played by touches.
 #include "minigames/frame/MiniGameLayer.h"
 #include "minigames/frame/MiniGameReminder.h"
 #include "minigames/frame/MiniGameService.h"
@@ -79,7 +79,7 @@ TEST_P(EachMiniGame, IsPlayedFromTheSelectionPageToItsPayout) {
     EXPECT_TRUE(!shows(ui("gem1.png")) && showsText(std::to_string(diamonds())));
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, EachMiniGame, testing::Values(1, 2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(Games, EachMiniGame, testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 11));
 
 TEST_F(MiniGames, ADragOrATouchOnTheBarChoosesNoGame) {
     player.open("MiniGameMainPage");

@@ -15,6 +15,11 @@ const std::map<int, void (*)(Player&, Skill&)> kPlayers{
     {gameId::kCardMemory, playCardMemory},
     {gameId::kSorting, playSorting},
     {gameId::kWhack, playWhack},
+    {gameId::kJump, playJump},
+    {gameId::kBirdFly, playBirdFly},
+    {gameId::kFishing, playFishing},
+    {gameId::kBreakOut, playBreakOut},
+    {gameId::kJumpLadder, playJumpLadder},
 };
 
 } // namespace

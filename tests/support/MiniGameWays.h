@@ -25,6 +25,11 @@ void playFindDiff(drive::Player& player, Skill& skill);
 void playCardMemory(drive::Player& player, Skill& skill);
 void playSorting(drive::Player& player, Skill& skill);
 void playWhack(drive::Player& player, Skill& skill);
+void playJump(drive::Player& player, Skill& skill);
+void playBirdFly(drive::Player& player, Skill& skill);
+void playFishing(drive::Player& player, Skill& skill);
+void playBreakOut(drive::Player& player, Skill& skill);
+void playJumpLadder(drive::Player& player, Skill& skill);
 
 /// From the how-to-play page, or from a game's opening, through the game to its result page. Returns the
 /// score.

@@ -1,13 +1,14 @@
 #include "minigames/whack/MiniGameWhackItem.h"
 
 #include "engine/action/Actions.h"
-#include "engine/io/Audio.h"
 #include "engine/scene/PictureCache.h"
+#include "minigames/frame/GameEffects.h"
 #include "minigames/frame/MiniGameUi.h"
 
 #include <fmt/core.h>
 
 using namespace engine;
+using MiniGame::playWhackSound;
 using whack::Kind;
 
 namespace {
@@ -28,10 +29,6 @@ constexpr Prize kPrizes[] = {
 
 const Prize& prizeOf(Kind kind) {
     return kPrizes[static_cast<int>(kind)];
-}
-
-void playWhackSound(std::string_view name) {
-    audio().playEffect(fmt::format("sound/MiniGames/WhackBoo/WhackBoo_{}.mp3", name));
 }
 
 } // namespace

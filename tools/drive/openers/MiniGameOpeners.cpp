@@ -17,6 +17,11 @@ constexpr std::pair<std::string_view, int> kGames[] = {
     {"MiniGameCardMemoryLayer", gameId::kCardMemory},
     {"MiniGameSortingScene", gameId::kSorting},
     {"MiniGameWhackBooLayer", gameId::kWhack},
+    {"MiniGameJumpScene", gameId::kJump},
+    {"MiniGameBirdFlyScene", gameId::kBirdFly},
+    {"MiniGameFishingScene", gameId::kFishing},
+    {"MiniGameBreakOutScene", gameId::kBreakOut},
+    {"MiniGameJumpLadderScene", gameId::kJumpLadder},
 };
 
 void openPage() {
