@@ -40,7 +40,7 @@ rub_with() {
     xdotool mouseup 1 sleep 1
 }
 
-leave_by_book() { click 298 33 && click 160 419; }
+leave_by_book() { click 30 150 && click 160 419; }
 accept_coins() { click 160 432 && click 244 402; }
 
 start() {
