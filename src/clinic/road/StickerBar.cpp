@@ -3,6 +3,7 @@
 #include "clinic/popups/SheetDigits.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Director.h"
+#include "sticker/data/StickersService.h"
 #include "toolkit/Build.h"
 
 using namespace engine;
@@ -28,7 +29,7 @@ StickerBar::StickerBar()
 }
 
 int StickerBar::shownCount() const {
-    return 0 - flyingPackages_;
+    return Sticker::StickersService::getGameInstance()->getUsrCardpackageAllNums() - flyingPackages_;
 }
 
 void StickerBar::refreshSticker() {
@@ -52,6 +53,7 @@ void StickerBar::showCount(int count) {
 }
 
 void StickerBar::addFlyingPackage() {
+    Sticker::StickersService::getGameInstance()->setUsrCardpackageCountByRare(Sticker::kSuperRare, 1);
     ++flyingPackages_;
 }
 

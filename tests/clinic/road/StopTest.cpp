@@ -2,6 +2,7 @@
 #include "clinic/road/ChestLayer.h"
 #include "clinic/road/MapPlayerNode.h"
 #include "minigames/frame/MiniGameService.h"
+#include "sticker/data/StickersService.h"
 #include "support/MiniGameWays.h"
 #include "support/Play.h"
 #include "support/RoadWay.h"
@@ -14,6 +15,10 @@ constexpr std::string_view kBadge = "new/ui/ui_yqt.png";
 
 int frontier() {
     return store().getInt("MaxUnlockSubLevel1");
+}
+
+int packages() {
+    return Sticker::StickersService::getGameInstance()->getUsrCardpackageAllNums();
 }
 
 /// Opens a pet's map just after its frontier has moved.
@@ -78,15 +83,20 @@ TEST(Stop, APopUpOfTheTitleBarGivesWayToTheChest) {
 
 TEST(Stop, TheOpenChestBlocksTheMapAndItsPackageIsSafeAtOnce) {
     Player player;
+    player.launch();
+    const int before = packages();
     arriveAt(player, 2);
     EXPECT_FALSE(store().getBool("SubLevelFirstFinished1"));
+    EXPECT_EQ(packages(), before + 1);
 
     player.tap("new/ui/ui_front_1.png");
     player.wait(11); // The badge looks again every ten seconds.
     ASSERT_TRUE(shows(way::kPackage));
-    EXPECT_FALSE(shows(kBadge));
+    EXPECT_EQ(shows(kBadge), before > 0);
 
     way::collectPackage(player);
+    EXPECT_TRUE(shows(kBadge) && showsText(std::to_string(before + 1)));
+    EXPECT_EQ(packages(), before + 1);
     EXPECT_FALSE(shows(way::kChest));
 }
 
