@@ -1,0 +1,265 @@
+// The rules of the five games in which things keep moving.
+#include "engine/backend/DesktopMotion.h"
+#include "minigames/bird/MiniGameBirdFlyScene.h"
+#include "minigames/breakout/BrickLayouts.h"
+#include "minigames/breakout/MiniGameBreakOutScene.h"
+#include "minigames/fishing/MiniGameFishingScene.h"
+#include "minigames/jump/MiniGameJumpScene.h"
+#include "minigames/jump/Patterns.h"
+#include "minigames/ladder/MiniGameJumpLadderScene.h"
+#include "support/MiniGameWays.h"
+#include "support/Play.h"
+
+using namespace engine;
+
+namespace {
+
+template <class T>
+std::vector<T*> childrenOf(const Node* parent) {
+    std::vector<T*> found;
+    for (Node* child : parent->children())
+        if (auto* match = dynamic_cast<T*>(child))
+            found.push_back(match);
+    return found;
+}
+
+class Arcade : public testing::Test {
+protected:
+    void start(std::string_view name) {
+        player.open(name);
+        player.step();
+        if (findNode<MiniGameTapLayer>())
+            player.tap({160, 240});
+        player.waitFor(way::isPlaying);
+        game = findNode<MiniGameLayer>();
+    }
+
+    int timesHeard(std::string_view sound) {
+        return std::ranges::count_if(player.takeSounds(), [&](auto& name) { return name.ends_with(sound); });
+    }
+
+    /// Carries the bird far on, until a wave of this kind comes, and puts it on the wave's first element.
+    void flyInto(BirdFlyElement::Kind kind) {
+        auto* bird = findNode<Bird>();
+        for (int tries = 0; tries < 50; ++tries) {
+            bird->setPosition({bird->x() + 6000, 370});
+            player.step();
+            if (auto* element = findNode<BirdFlyElement>(); element->kind() == kind) {
+                element->setPosition(bird->position());
+                return player.step(2);
+            }
+        }
+        FAIL() << "no such wave";
+    }
+
+    /// Casts the hook with the prey right on it.
+    void hook(Node* prey) {
+        player.tap({160, 20});
+        player.step(20);
+        prey->setPosition(findNode<FishHook>()->position());
+        player.step();
+    }
+
+    void climb(std::initializer_list<int> jumps) {
+        for (const int steps : jumps) {
+            player.tap(MiniGameUtil::getGetJumpLadderPath(steps == 1 ? "anniu3.png" : "anniu1.png"));
+            player.wait(0.25);
+        }
+    }
+
+    Player player;
+    MiniGameLayer* game = nullptr;
+};
+
+} // namespace
+
+TEST(JumpPatterns, HaveTheirPlatformsOnTheScreenFromTheBaseUp) {
+    constexpr int kCounts[] = {57, 80, 30, 5, 26, 26, 25, 20, 20, 15, 15, 8, 1, 2, 7, 10, 2, 13, 4, 24, 24};
+    for (int round = 0; round < 20 * jump::kPatternCount; ++round) {
+        const int pattern = round % jump::kPatternCount;
+        const auto centres = jump::layOutPattern(pattern, 1000, {29, 29});
+        ASSERT_EQ(std::ssize(centres), kCounts[pattern]) << pattern;
+        EXPECT_EQ(centres.front().y, 1000);
+        for (const Point centre : centres)
+            ASSERT_TRUE(centre.x > 0 && centre.x < 320) << pattern;
+    }
+    EXPECT_EQ(jump::layOutPattern(11, 0, {29, 29}).back().y, 7 * 129);
+}
+
+TEST_F(Arcade, TheJumperLeapsFromTheBottomOfABounceAndFallsWithoutPlatforms) {
+    start("MiniGameJumpScene");
+    auto* jumper = findNode<Jumper>();
+    player.wait(0.5);
+    EXPECT_TRUE(!jumper->isFlying() && showsText("0"));
+    const auto putPlatformsAside = [&] {
+        for (auto* sprite : childrenOf<Sprite>(jumper->parent()))
+            sprite->setX(sprite == jumper ? 160 : -100);
+        return !way::isPlaying();
+    };
+    ASSERT_TRUE(player.waitFor(putPlatformsAside));
+    EXPECT_EQ(game->score(), 1354);
+    EXPECT_NEAR(jumper->y(), 677 - 480, 16);
+}
+
+TEST_F(Arcade, TheArrowKeysOrTheMouseSteerTheJumperRoundTheEdges) {
+    player.open("MiniGameJumpScene");
+    player.step();
+    const auto* jumper = findNode<Jumper>();
+    DesktopMotion motion;
+
+    motion.setArrows(1);
+    player.tilt(motion.reading(0).x);
+    player.step();
+    EXPECT_GT(jumper->x(), 160);
+    EXPECT_TRUE(player.waitFor([&] { return jumper->x() == 0; }, 2));
+
+    motion.setArrows(0);
+    motion.movePointer({0.2, 0.5}, 1);
+    player.tilt(motion.reading(1).x);
+    EXPECT_TRUE(player.waitFor([&] { return jumper->x() == 320; }, 0.1));
+}
+
+TEST_F(Arcade, TheBirdClimbsWhileHeldUpToTheCeilingAndEndsOnTheGround) {
+    start("MiniGameBirdFlyScene");
+    const auto* bird = findNode<Bird>();
+    player.down({160, 20});
+    const float before = bird->y();
+    player.step(10);
+    EXPECT_FLOAT_EQ(bird->y() - before, 25);
+    EXPECT_TRUE(player.waitFor([] { return !way::isPlaying(); }, 3));
+    EXPECT_LT(bird->y(), 50);
+}
+
+TEST_F(Arcade, AStarGivesTheBirdTimeAndADarkCloudDropsIt) {
+    start("MiniGameBirdFlyScene");
+    flyInto(BirdFlyElement::Kind::Star);
+    EXPECT_TRUE(showsText("22"));
+
+    flyInto(BirdFlyElement::Kind::DarkCloud);
+    const int score = game->score();
+    player.down({160, 20});
+    EXPECT_TRUE(player.waitFor([] { return !way::isPlaying(); }, 1.5));
+    EXPECT_EQ(game->score(), score);
+    EXPECT_EQ(timesHeard("boom.mp3"), 1);
+}
+
+TEST_F(Arcade, OutOfTimeTheBirdCannotBeHeldUp) {
+    start("MiniGameBirdFlyScene");
+    auto* bird = findNode<Bird>();
+    for (int i = 0; i < 7; ++i) {
+        flyInto(BirdFlyElement::Kind::HeavyBalloon);
+        ASSERT_TRUE(way::isPlaying());
+    }
+    bird->setY(100);
+    player.wait(0.35);
+    player.down({160, 20});
+    player.wait(0.2);
+    EXPECT_LT(bird->y(), 175);
+}
+
+TEST_F(Arcade, ACatchScoresWhenItReachesTheBoatAndAFishIsReplaced) {
+    start("MiniGameFishingScene");
+    auto* fish = findNode<FishTag>();
+    const int points = fish->width() < 50 ? 2 : 5;
+    hook(fish);
+    player.wait(1.9);
+    EXPECT_EQ(game->score(), 0);
+    player.wait(1.5);
+    EXPECT_EQ(game->score(), points);
+    EXPECT_EQ(childrenOf<FishTag>(game).size(), 5u);
+
+    player.untilShown(MiniGameUtil::getFishingPath("beike2.png"));
+    for (auto* other : childrenOf<FishTag>(game))
+        other->setY(-200);
+    hook(findPicture(MiniGameUtil::getFishingPath("beike2.png"))->node);
+    player.wait(3);
+    EXPECT_EQ(game->score(), points + 10);
+}
+
+TEST_F(Arcade, AGoldenFishGivesFiveSecondsAndTheReelSoundsAgainAfterAPause) {
+    start("MiniGameFishingScene");
+    Node* golden = nullptr;
+    int frames = 0;
+    ASSERT_TRUE(player.waitFor([&] {
+        ++frames;
+        golden = nullptr;
+        for (auto* fish : childrenOf<FishTag>(game))
+            if (fish->shownPicture().find('_') != std::string_view::npos && fish->x() > 0 && fish->x() < 320)
+                golden = fish;
+        return golden && findNode<FishHook>()->rotation() == 0;
+    }));
+    hook(golden);
+    player.step();
+    EXPECT_TRUE(shows(MiniGameUtil::getFishingPath("j5s.png")));
+
+    player.tap(MiniGameUtil::getUICommonPath("pause1.png"));
+    player.wait(1);
+    EXPECT_EQ(timesHeard("lagan.mp3"), 1);
+    player.tap(MiniGameUtil::getUICommonPath("x1.png"));
+    player.until("MiniGameFishingScene");
+    player.step(3);
+    EXPECT_EQ(timesHeard("lagan.mp3"), 1);
+
+    player.waitFor([&] { return ++frames, !way::isPlaying(); }, 40);
+    EXPECT_NEAR(frames / 60.0, 34.5, 0.5);
+}
+
+TEST(BrickLayouts, HoldTheirBricks) {
+    for (const auto& [layout, count] : {std::pair{0, 114}, {1, 114}, {2, 109}})
+        EXPECT_EQ(std::ssize(breakout::bricksOf(layout)), count);
+}
+
+TEST_F(Arcade, ABallIsLostAtThePaddlesSide) {
+    start("MiniGameBreakOutScene");
+    player.drag({10, 60}, {310, 60}, 0.1);
+    const Rect paddle = findPicture(MiniGameUtil::getBreakOutPath("hengtiao.png"))->box;
+    EXPECT_FLOAT_EQ(paddle.right(), 304);
+    findNode<Ball>()->setPosition({paddle.x, paddle.center().y});
+    player.step();
+    EXPECT_FALSE(way::isPlaying());
+}
+
+TEST_F(Arcade, PickUpsBringABallAndARocketThatAHighTouchFires) {
+    constexpr auto path = MiniGameUtil::getBreakOutPath;
+    start("MiniGameBreakOutScene");
+    for (auto* pickUp : childrenOf<PropElement>(game))
+        pickUp->drop({160, 40});
+    player.step();
+    EXPECT_EQ(childrenOf<Ball>(game).size(), 2u);
+
+    const auto waitWithBallsHeld = [&](double seconds) {
+        player.waitFor(
+            [&] {
+                for (auto* ball : childrenOf<Ball>(game))
+                    ball->setPosition({160, 100});
+                return false;
+            },
+            seconds);
+    };
+    player.tap({160, 140});
+    waitWithBallsHeld(4);
+    EXPECT_TRUE(shows(path("daoju2.png")) && game->score() == 0);
+    player.tap({160, 150});
+    waitWithBallsHeld(4);
+    EXPECT_TRUE(!shows(path("daoju2.png")) && game->score() > 5);
+}
+
+TEST_F(Arcade, TheLadderScoresItsStepsAndEveryBombCanBePassed) {
+    start("MiniGameJumpLadderScene");
+    climb({1, 2});
+    EXPECT_EQ(game->score(), 3);
+    way::Skill perfect{.reaction = 0.05, .errorRate = 0};
+    way::playJumpLadder(player, perfect);
+    EXPECT_EQ(timesHeard("boom.mp3"), 0);
+    EXPECT_GT(game->score(), 120);
+    EXPECT_LE(childrenOf<LadderProp>(findNode<LadderProp>()->parent()).size(), 8u);
+}
+
+TEST_F(Arcade, TheFifthStepBlowsUpAndEndsTheLadderOnce) {
+    start("MiniGameJumpLadderScene");
+    climb({2, 2, 1, 1});
+    player.wait(31);
+    EXPECT_EQ(game->score(), 4);
+    EXPECT_EQ(timesHeard("boom.mp3"), 1);
+    EXPECT_EQ(shownStartingWith(MiniGameUtil::getUICommonPath("gameOver")).size(), 1u);
+}
