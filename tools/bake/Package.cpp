@@ -12,7 +12,9 @@ Jobs packageJobs(const Path& assets) {
     Jobs jobs;
     const auto add = [&](Jobs more) { std::move(more.begin(), more.end(), std::back_inserter(jobs)); };
     add(soundJobs(assets, library)); // First, as the tune is the longest job.
-    add(pictureJobs(findPictures(library)));
+    auto pictures = findPictures(library);
+    std::erase_if(pictures, [](const Picture& picture) { return picture.name.starts_with("preview/"); });
+    add(pictureJobs(std::move(pictures)));
     add(dataFileJobs(assets, library));
     add(borrowedJobs());
     return jobs;
