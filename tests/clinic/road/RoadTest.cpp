@@ -6,7 +6,6 @@
 #include "state/CoinService.h"
 #include "state/GameService.h"
 #include "state/GameSharedService.h"
-#include "state/HallService.h"
 #include "support/Play.h"
 #include "support/RoadWay.h"
 #include "support/RoomWay.h"
@@ -179,9 +178,8 @@ TEST(Settlement, RetryNeitherPaysNorAdvances) {
 TEST(Settlement, TheLastRoomUnlocksTheNextPetWithOneCelebration) {
     Player player;
     markUsed({0, 1, 2, 3, 4});
-    player.open("NewDisplayScene", 4);
-    HallService::instance()->setMaxSubLevel(4);
-    EXPECT_EQ(way::settle(player), 120);
+    player.open("NewDisplayScene", 8);
+    EXPECT_EQ(way::settle(player), 80);
     player.until("NewMapScene");
     player.takeSounds();
     EXPECT_TRUE(isGrey("body_dog_1.png"));
