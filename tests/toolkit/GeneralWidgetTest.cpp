@@ -5,6 +5,7 @@
 #include "toolkit/FriendGameAdService.h"
 #include "toolkit/VXMessageSprite.h"
 #include "toolkit/WQAlertView.h"
+#include "toolkit/WQMenuLockItemImage.h"
 
 using namespace engine;
 using namespace testing;
@@ -88,6 +89,15 @@ TEST(Panels, AMessageIsTranslatedAndFadesWithItsPicture) {
     findNode<VXMessageSprite>()->fadeOut();
     player.wait(0.35);
     EXPECT_THAT(shown(), IsEmpty());
+}
+
+TEST(LockItem, StartsUnlockedAndStillReportsTapsWhenLocked) {
+    Player player;
+    player.open("WQMenuLockItemImage");
+    for (const bool locked : {true, false}) {
+        player.tap(kFirstToy);
+        EXPECT_EQ(findNode<WQMenuLockItemImage>()->locked, locked);
+    }
 }
 
 TEST(BaseLayer, KeepsNamedLayersAndBlocksTouchesBehindItsCurtain) {

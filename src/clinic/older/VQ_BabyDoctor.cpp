@@ -154,8 +154,8 @@ void VQ_BabyDoctor::createToolsBar() {
     auto* box = make<BandAidBox>(surgery_, DeskTool::Look{"ys_tool_ckt_hez.png"});
     addTool(box, 1.4f, box->height() * 0.7f, anchor::center);
 
-    auto* tweezers = make<SidewaysTweezers>(surgery_, DeskTool::Look{"ys_tool_nz_1.png"});
-    addTool(tweezers, 1.15f, tweezers->height(), anchor::top, 1);
+    tweezers_ = make<SidewaysTweezers>(surgery_, DeskTool::Look{"ys_tool_nz_1.png"});
+    addTool(tweezers_, 1.15f, tweezers_->height(), anchor::top, 1);
 }
 
 void VQ_BabyDoctor::addTool(TreatmentTool* tool, float across, float y, Point anchor, int z) {
@@ -167,13 +167,20 @@ void VQ_BabyDoctor::addTool(TreatmentTool* tool, float across, float y, Point an
                             if (isInstrument)
                                 nextItem_->setVisible(false);
                         }};
-    tool->onBack = {this, [this] {
-                        showPageButton(true);
-                        nextItem_->setVisible(true);
-                    }};
+    tool->onBack = {this, &VQ_BabyDoctor::toolIsBack};
 }
 
+void VQ_BabyDoctor::toolIsBack() {
+    showPageButton(true);
+    nextItem_->setVisible(true);
+    if (leaving_)
+        nextScene();
+}
+
+/// A working tool would slide off the pet with its page.
 void VQ_BabyDoctor::turnTo(Page page) {
+    if (surgery_.isToolWorking())
+        return;
     page_ = page;
     showPageButton(true);
     Node* bar = surgery_.toolLayer;
@@ -186,11 +193,13 @@ void VQ_BabyDoctor::showPageButton(bool shown) {
     pageRightItem_->setVisible(shown && page_ == Page::Instruments);
 }
 
-/// The pet cannot leave with a tool on it.
+/// The pet cannot leave with a tool on it, so it waits for that to finish. Nothing here tells a child that
+/// the tweezers want a shake, so they are made to pull.
 void VQ_BabyDoctor::nextScene() {
     surgery_.pet->hush();
-    if (surgery_.isToolWorking())
-        return;
+    leaving_ = surgery_.isToolWorking();
+    if (leaving_)
+        return tweezers_->pullShard();
     surgery_.hideMarks();
     fadeToScene(DisplayScene::scene(PlayRoom::takeForDisplay(surgery_.petLayer, kWall)), 0.7f);
 }

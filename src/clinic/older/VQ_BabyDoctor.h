@@ -7,6 +7,7 @@
 #include "toolkit/WQIAPScene.h"
 
 class TreatmentTool;
+class Tweezers;
 
 class VQ_BabyDoctor : public WQIAPScene {
 public:
@@ -28,10 +29,13 @@ private:
     void turnTo(Page page);
     /// The one that leads to the other page, or neither.
     void showPageButton(bool shown);
+    void toolIsBack();
     void nextScene();
 
     Surgery surgery_;
     Page page_ = Page::Instruments;
+    bool leaving_ = false; ///< Next was tapped while a tool worked.
+    Tweezers* tweezers_ = nullptr;
     engine::Node* nextItem_ = nullptr;
     engine::Node* pageLeftItem_ = nullptr;
     engine::Node* pageRightItem_ = nullptr;

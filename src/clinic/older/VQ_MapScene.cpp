@@ -113,10 +113,11 @@ void VQ_MapScene::markRoom(int index) {
     rooms_[index].button->addChild(roomMarker_, 10);
 }
 
-/// Glides down from the top of the map, until that room is in the middle or the map ends.
+/// Glides down from the top of the map, until that room is near the bottom or the map ends. That leaves the
+/// next room's sign clear of the title bar.
 void VQ_MapScene::scrollToNewestRoom() {
     scrollView_->scrollToTop();
-    scrollView_->scrollTo(height() / 2 - onMap(kMapRooms[maxLevel_ - 1].sign).y, 1);
+    scrollView_->scrollTo(height() * 0.15f - rooms_[maxLevel_ - 1].button->y(), 1);
 }
 
 void VQ_MapScene::scrollViewDidScroll(ScrollView* view) {

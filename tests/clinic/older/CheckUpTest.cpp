@@ -44,6 +44,23 @@ TEST(OlderCheckUp, TheFeverCountsUpByTenthsAndIsGoneAfterTheInjection) {
     EXPECT_THAT(takeTemperature(player), Each(AllOf(Ge(351), Le(365))));
 }
 
+TEST(OlderCheckUp, NextPullsTheShardThatTheTweezersHoldAndThenLeaves) {
+    Player player;
+    player.open("VQ_BabyDoctor");
+    player.tap("ui_front_3.png");
+    player.wait(0.4);
+    player.down({48, 88});
+    player.move("ys_tool_blc_1.png");
+    player.up();
+    player.untilShown("ys_tool_nz_2_1.png", 1);
+
+    player.tap("ui_next_1.png");
+    player.tap("ui_next_1.png");
+    EXPECT_TRUE(isScene("VQ_BabyDoctor"));
+    player.until("DisplayScene", 2);
+    EXPECT_THAT(shownStartingWith("ys_tool_nz"), IsEmpty());
+}
+
 TEST(OlderCheckUp, TheLampSwitchesAndStaysInItsRange) {
     Player player;
     player.open("VQ_BabyDoctor");

@@ -30,6 +30,8 @@ TEST(OlderMap, EveryRoomCanBeBoughtOnceAtItsPrice) {
     for (const auto& [coins, diamonds] : prices) {
         openMap(player, room++, 20000 + coins, 500 + diamonds);
         ASSERT_TRUE(shows(kHand)) << room;
+        EXPECT_LT(findPicture("map/map_tsk.png")->box.top(), 440) << "under the title bar at room " << room;
+        EXPECT_TRUE(shows("map/ui_gk_" + std::to_string(2 * room - 2) + ".png"));
         const Target buy = *findPicture(kBuy);
         player.tap(buy);
         player.tap(buy);

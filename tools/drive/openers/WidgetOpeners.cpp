@@ -10,6 +10,7 @@
 #include "toolkit/VXMessageSprite.h"
 #include "toolkit/VXTouchableButton.h"
 #include "toolkit/WQAlertView.h"
+#include "toolkit/WQMenuLockItemImage.h"
 #include "toolkit/WQScrollView.h"
 #include "toolkit/WQShopView.h"
 
@@ -126,6 +127,18 @@ void openBaseLayer(int) {
     showWidget(base);
 }
 
+/// A tap locks the toy, which turns grey, or unlocks it.
+void openLockItem(int) {
+    Scene* scene = showWidget();
+    const auto toggle = [](Node* tapped) {
+        auto* item = static_cast<WQMenuLockItemImage*>(tapped);
+        item->locked = !item->locked;
+        item->setColor(item->locked ? Color{166, 166, 166} : colors::white);
+    };
+    addAt(scene, Menu::create({WQMenuLockItemImage::createLockItem(toy(0), toy(0), toy(0), {scene, toggle})}),
+          kMiddle);
+}
+
 void openFriendGameAd(int gameType) {
     showWidget();
     auto* host = static_cast<RecordingHost*>(JavaHost::current);
@@ -153,6 +166,7 @@ Openers widgetOpeners() {
                  ->setTextMessage("This toy is still locked. Would you like to play with it?");
          }},
         {"WQShopView", [](int) { showPanel<WQShopView>("samples/shop.png"); }},
+        {"WQMenuLockItemImage", openLockItem},
         {"BaseLayer", openBaseLayer},
         {"VXTouchableButton",
          [](int) { addAt(showWidget(), vx::VXTouchableButton::create(toy(0)), kMiddle); }},

@@ -38,7 +38,9 @@ void Tweezers::closeOnShard() {
     beside(tweezersTip_, -0.5);
 }
 
-void Tweezers::startOrResumeShakeOutFlour(VXShakeAccelerateSprite*) {
+void Tweezers::pullShard() {
+    if (!shakeTweezers_ || !shakeTweezers_->getAccelerometerStatu())
+        return;
     shakeTweezers_->setAccelerometerEnabled(false);
     if (tipLayer_)
         tipLayer_->removeAllChildren();

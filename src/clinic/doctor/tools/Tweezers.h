@@ -11,7 +11,9 @@ public:
     /// While they wait for the shake, its hint shows in this layer and blocks every touch.
     void showHintsIn(engine::Node* layer) { tipLayer_ = layer; }
 
-    void startOrResumeShakeOutFlour(VXShakeAccelerateSprite*) override;
+    /// Does nothing unless they are waiting for the shake.
+    void pullShard();
+    void startOrResumeShakeOutFlour(VXShakeAccelerateSprite*) override { pullShard(); }
 
 protected:
     /// Where the pulled shard is carried to, in the tool layer.
@@ -28,7 +30,7 @@ private:
     engine::Node* tipLayer_ = nullptr;
     // While a shard is being pulled: the closed tweezers, their jaw that lies behind the shard, and the
     // shard.
-    VXShakeAccelerateSprite* shakeTweezers_ = nullptr;
+    engine::Weak<VXShakeAccelerateSprite> shakeTweezers_;
     engine::Sprite* tweezersTip_ = nullptr;
     engine::Sprite* grabbedShard_ = nullptr;
 };
