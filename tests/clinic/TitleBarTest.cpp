@@ -101,7 +101,9 @@ TEST_F(Bars, NextAndSkipTakeTurnsAndADoubleTapPressesOnce) {
                                   }});
     for (const int round : {1, 2}) {
         bar->showRightButtonAnimated();
-        player.wait(1.1);
+        player.wait(0.5);
+        bar->showRightButtonAnimated(); // A room may ask again before the arrow has come.
+        player.wait(0.8);
         EXPECT_FALSE(shows("new/ui/ui_skip_1.png"));
         EXPECT_TRUE(shows("new/ui/ui_sjdjjm_jt.png"));
 

@@ -47,6 +47,19 @@ TEST_F(BaseScene, AVideoPaysByItsType) {
     }
 }
 
+TEST_F(BaseScene, OffersPayAndRefreshTheCountersWithoutAPopUp) {
+    player.open("WQIAPScene");
+    int refreshes = 0;
+    notices().observe(kRefreshCoinsNotice, Callback<Object*>::unowned([&] { ++refreshes; }));
+    gCurIAP->receivedRewardFromBee7(30);
+    gCurIAP->didCloseRewardFromBee7(1000);
+    gCurIAP->receivedRewardFromWebGameSuccessorFail(true, 4);
+    player.wait(0.7);
+    EXPECT_EQ(store().getInt("RemainCoins"), 34);
+    EXPECT_EQ(refreshes, 2);
+    EXPECT_FALSE(shows(kRewardFrame));
+}
+
 TEST_F(BaseScene, EachRewardPopUpClosesItself) {
     player.open("WQIAPScene");
     for (const int type : {1, 2}) {

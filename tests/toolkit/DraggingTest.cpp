@@ -131,6 +131,23 @@ TEST_F(Tools, AShakeIsOneAndAHalfGOnAnyAxis) {
     EXPECT_THAT(events, IsEmpty()) << "the old shake does not count again";
 }
 
+TEST_F(Tools, AShakeHintNeedsAParentAndATapEndsIt) {
+    auto* bottle = VXShakeAccelerateSprite::spriteWithFileName({}, this);
+    bottle->startAccelerateTipAction();
+    addSized(bottle, {100, 100})->setTouchEnabled(true);
+    EXPECT_EQ(scene->children().size(), 1u);
+
+    bottle->startAccelerateTipAction();
+    const Node* arrow = scene->children().back();
+    step(40);
+    EXPECT_EQ(arrow->y(), 108 - 20) << "thirty points down from its place, and ten back up";
+
+    tap({200, 200});
+    tap({100, 100});
+    EXPECT_THAT(events, ElementsAre("shake"));
+    EXPECT_FALSE(arrow->isVisible());
+}
+
 TEST_F(Tools, TheBarPagesRoundInBothDirections) {
     auto* bar = addBar(7, ItemsBarSprite::ScrollType::Page);
     bar->showPreItem();

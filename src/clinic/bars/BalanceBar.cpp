@@ -54,7 +54,7 @@ void BalanceBar::addTip(const Layout& layout) {
 Action BalanceBar::bounceIn(Node* button) {
     button->setVisible(false);
     button->setScale(0);
-    return sequence(show(), eased(ease::bounceOut, scaleTo(0.7f, 1)));
+    return sequence(show(), eased(ease::bounceOut, scaleTo(kBounceSeconds, 1)));
 }
 
 void BalanceBar::onEnter() {

@@ -29,6 +29,8 @@ public:
     virtual void playMiniGame();
 
 protected:
+    static constexpr float kBounceSeconds = 0.7f;
+
     struct Layout {
         float diamondsAcross, coinsAcross; ///< Fractions of the width.
         float tipDrop, tipBob;             ///< In heights of the arrow.
@@ -41,6 +43,7 @@ protected:
     engine::ControlButton* addCornerButton(ButtonPictures pictures, float across, float drop);
     /// Hides the button, and returns the action that bounces it back in.
     static engine::Action bounceIn(engine::Node* button);
+    float adGap() const { return height() - top_; }
     engine::Sprite* coinIcon() const { return coins_->icon(); }
 
     virtual void reloadCoinsSchedule();

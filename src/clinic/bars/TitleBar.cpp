@@ -25,14 +25,17 @@ TitleBar::TitleBar(bool keepAdGap)
 }
 
 void TitleBar::showRightButtonAnimated() {
-    bringIn(getRightButton(), skipButton_, {this, &TitleBar::showTip});
+    // On a timer of its own, so that asking again during the bounce does not lose the arrow.
+    if (skipButton_->isVisible())
+        scheduleOnce("showTip", kShrinkSeconds + kBounceSeconds, {this, &TitleBar::showTip});
+    bringIn(getRightButton(), skipButton_);
 }
 
 void TitleBar::showSkipButtonAnimated() {
-    bringIn(skipButton_, getRightButton(), {});
+    bringIn(skipButton_, getRightButton());
 }
 
-void TitleBar::bringIn(Node* coming, Node* leaving, Callback<Node*> swapped) {
+void TitleBar::bringIn(Node* coming, Node* leaving) {
     for (Node* button : {coming, leaving})
         button->stopAction(kSwapTag);
     coming->setTouchEnabled(true);
@@ -45,7 +48,7 @@ void TitleBar::bringIn(Node* coming, Node* leaving, Callback<Node*> swapped) {
     leaving->run(sequence(scaleTo(kShrinkSeconds, 0), hide(),
                           call(leaving, [leaving] { leaving->setTouchEnabled(true); })),
                  kSwapTag);
-    coming->run(sequence(delay(kShrinkSeconds), bounceIn(coming), call(std::move(swapped))), kSwapTag);
+    coming->run(sequence(delay(kShrinkSeconds), bounceIn(coming)), kSwapTag);
 }
 
 void TitleBar::playMiniGame() {

@@ -25,8 +25,7 @@ public:
     void playMiniGame() override;
 
 private:
-    /// `swapped` is called at the end, if `leaving` was there.
-    void bringIn(engine::Node* coming, engine::Node* leaving, engine::Callback<engine::Node*> swapped);
+    void bringIn(engine::Node* coming, engine::Node* leaving);
 
     engine::ControlButton* skipButton_;
     engine::ControlButton* moreGamesButton_;

@@ -9,7 +9,9 @@
 #include "clinic/popups/WarningNotEnoughLayer.h"
 #include "clinic/popups/WarningPopLayer.h"
 #include "drive/Opener.h"
+#include "engine/core/Notices.h"
 #include "toolkit/ChargingBoostNode.h"
+#include "toolkit/NoticeNames.h"
 #include "toolkit/RatingBarService.h"
 #include "toolkit/WQIAPScene.h"
 #include "toolkit/WQZibboSprite.h"
@@ -40,6 +42,14 @@ void openNotEnough(int number) {
         ->setTitle(number == 1 ? "new/ui/ui_jbuz_9.png" : "new/ui/ui_jbbzz.png");
 }
 
+/// 1 is bare, and 2 offers the home-screen shortcut.
+void openBaseScene(int number) {
+    auto* scene = make<WQIAPScene>();
+    showWidget(scene);
+    if (number == 2)
+        scene->scheduleOnce("offer", 0, {scene, [] { notices().post(kOfferShortcutNotice); }});
+}
+
 void openRating(int) {
     showWidget();
     AppConfig::getInstance()->setIsRatingPage(true);
@@ -61,7 +71,7 @@ Openers toolkitOpeners() {
         {"BuyDiamondLayer", [](int) { openDialog<BuyDiamondLayer>(showWidget()); }},
         {"RatingBarLayer", openRating},
         {"Interlude", [](int) { showWidget(make<Interlude>(Callback<bool>())); }},
-        {"WQIAPScene", [](int) { showWidget(make<WQIAPScene>()); }},
+        {"WQIAPScene", openBaseScene},
         {"DropDiamondNode", [](int) { showInPayingScene(vx::DropDiamondNode::create()); }},
         {"ChargingBoostNode", [](int) { showInPayingScene(vx::ChargingBoostNode::create(true)); }},
         {"WQZibboSprite", [](int radius) { showInPayingScene(WQZibboSprite::create(radius, 1)); }, 45},
