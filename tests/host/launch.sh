@@ -35,9 +35,9 @@ eventually() {
 has_started() { grep -qs "PROJ_INIT_ON_START_NUM\" \"$1\"" "$HOME/.local/share/pet-clinic/store.txt"; }
 has_ended() { ! kill -0 "$pid" 2>/dev/null; }
 
-# start COUNT: returns when the game has counted that many starts.
+# start COUNT [OPTION]...: returns when the game has counted that many starts.
 start() {
-    env --default-signal=INT "$game" --size 320x480 >"$work/game.log" 2>&1 &
+    env --default-signal=INT "$game" --size 320x480 "${@:2}" >"$work/game.log" 2>&1 &
     pid=$!
     eventually has_started "$1"
 }
@@ -64,6 +64,8 @@ expect 1 'already running' "$game"
 kill -TERM "$pid"
 ends_cleanly
 
-start 2
+start 2 --fullscreen
+display=$(xdotool getdisplaygeometry)
+expect 0 "${display/ /x}" xdotool search --class pet-clinic getwindowgeometry
 kill -INT "$pid"
 ends_cleanly

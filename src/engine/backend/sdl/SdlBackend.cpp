@@ -47,6 +47,13 @@ bool startVideo(bool offscreen) {
     return chosen || (driver != "offscreen" && driver != "dummy");
 }
 
+Size windowSizeFor(const WindowOptions& options, Size frame) {
+    // Where there is no window manager, nothing else would enlarge a full-screen window.
+    if (SDL_Rect display; options.fullscreen && SDL_GetDisplayBounds(0, &display) == 0)
+        return {display.w, display.h};
+    return options.offscreen || !options.frameSize.isEmpty() ? frame : fittingTheDisplay(frame);
+}
+
 std::unique_ptr<Speaker> openSpeaker(bool mute) {
     if (!mute) {
         if (auto speaker = sdl::SdlSpeaker::open())
@@ -64,7 +71,7 @@ std::optional<Backend> sdlBackend(const WindowOptions& options, std::string& pro
         return {};
     }
     const Size frame = portrait(options.frameSize);
-    const Size size = options.offscreen || !options.frameSize.isEmpty() ? frame : fittingTheDisplay(frame);
+    const Size size = windowSizeFor(options, frame);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     sdl::Owned<SDL_Window, SDL_DestroyWindow> window(
