@@ -4,6 +4,7 @@
 #include "minigames/breakout/BrickLayouts.h"
 #include "minigames/breakout/MiniGameBreakOutScene.h"
 #include "minigames/fishing/MiniGameFishingScene.h"
+#include "minigames/frame/EndlessStrip.h"
 #include "minigames/jump/MiniGameJumpScene.h"
 #include "minigames/jump/Patterns.h"
 #include "minigames/ladder/MiniGameJumpLadderScene.h"
@@ -262,4 +263,32 @@ TEST_F(Arcade, TheFifthStepBlowsUpAndEndsTheLadderOnce) {
     EXPECT_EQ(game->score(), 4);
     EXPECT_EQ(timesHeard("boom.mp3"), 1);
     EXPECT_EQ(shownStartingWith(MiniGameUtil::getUICommonPath("gameOver")).size(), 1u);
+}
+
+TEST_F(Arcade, ABlastThatEndsAsTheTimeRunsOutShowsOnePanel) {
+    // Tried a frame later each time, so that one blast ends on the clock's last frame.
+    for (int early = 40; early > 25; --early) {
+        start("MiniGameJumpLadderScene");
+        int frames = 0;
+        player.afterEachStep = [&] { ++frames; };
+        climb({2, 2});
+        player.step(1800 - early - frames);
+        climb({1});
+        player.afterEachStep = nullptr;
+        player.wait(1);
+        ASSERT_EQ(timesHeard("boom.mp3"), 1);
+        ASSERT_EQ(shownStartingWith(MiniGameUtil::getUICommonPath("gameOver")).size(), 1u) << early;
+    }
+}
+
+TEST(EndlessStrips, CoverTheWindowHoweverFarTheyHaveScrolled) {
+    Player player(withPixels());
+    player.launch();
+    auto* strip = make<EndlessStrip>(MiniGameUtil::getJumpPath("bj1.png"), EndlessStrip::Direction::Up);
+    director().pushScene(Scene::create(strip));
+    player.step();
+    const Color bottom = player.colorAt({5, 5}), top = player.colorAt({5, 475});
+    strip->setY(-1000 * strip->height());
+    EXPECT_EQ(player.colorAt({5, 5}), bottom);
+    EXPECT_EQ(player.colorAt({5, 475}), top);
 }

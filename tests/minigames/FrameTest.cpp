@@ -1,4 +1,6 @@
 // The pages around the games, and the games, played by touches.
+#include "engine/scene/RenderTexture.h"
+#include "minigames/frame/CSV.h"
 #include "minigames/frame/MiniGameLayer.h"
 #include "minigames/frame/MiniGameReminder.h"
 #include "minigames/frame/MiniGameService.h"
@@ -6,6 +8,7 @@
 #include "support/Play.h"
 
 #include <fmt/core.h>
+#include <numeric>
 
 using namespace engine;
 
@@ -57,6 +60,7 @@ protected:
 };
 
 class EachMiniGame : public MiniGames, public testing::WithParamInterface<int> {};
+class EachStop : public MiniGames, public testing::WithParamInterface<int> {};
 
 } // namespace
 
@@ -80,6 +84,57 @@ TEST_P(EachMiniGame, IsPlayedFromTheSelectionPageToItsPayout) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, EachMiniGame, testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 11));
+
+TEST_P(EachStop, IsWonByAYoungChildInMostTries) {
+    constexpr int kTries = 7;
+    player.launch();
+    const int id = service().getMiniGameIdByLevel(GetParam());
+    ASSERT_NE(id, gameId::kCardMemory);
+    for (int attempt = 1; attempt <= kTries; ++attempt) {
+        playForTarget(id, service().getMiniGameTargetByLevel(GetParam()));
+        way::playMiniGame(player, {.random = std::minstd_rand(attempt * 7919)});
+        way::leaveResult(player);
+    }
+    EXPECT_GT(std::ranges::count(outcomes, true), kTries / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stops, EachStop, testing::Range(1, 13));
+
+TEST(OddPictures, DifferVisiblyFromBothOthersOfTheirSet) {
+    Player player(withPixels());
+    player.launch();
+    const auto pixelsOf = [](int number) {
+        auto* picture = Sprite::create(MiniGameUtil::getFindDiffPath(fmt::format("a{}.png", number)));
+        picture->setAnchor(anchor::bottomLeft);
+        auto* texture = RenderTexture::create(picture->size());
+        texture->paint({picture});
+        return texture->image().pixels;
+    };
+    for (int odd = 3; odd <= 24; odd += 3) {
+        for (const int common : {odd - 2, odd - 1}) {
+            const auto a = pixelsOf(odd), b = pixelsOf(common);
+            const int different =
+                std::inner_product(a.begin(), a.end(), b.begin(), 0, std::plus(), std::not_equal_to());
+            EXPECT_GT(different, std::ssize(a) / 25) << common;
+        }
+    }
+}
+
+TEST_F(MiniGames, AGridTooShortToScrollCanBeTappedAndStartActsOnce) {
+    player.launch();
+    MiniGameData::getInstance()->initGame(MiniGame::CSV("").parse("order,gameId,visible\n1,11,1\n"), {});
+    service().setTargetScore(5);
+    player.open("MiniGameMainPage");
+    player.step();
+    choose(gameId::kJumpLadder);
+    EXPECT_EQ(service().getTargetScore(), 0) << "the game has no target of its own";
+
+    player.takeSounds();
+    player.tap(ui("start.png"));
+    player.tap(ui("start.png"));
+    player.until("MiniGameJumpLadderScene");
+    EXPECT_EQ(std::ranges::count(player.takeSounds(), "sound/MiniGames/Common/button.wav"), 1);
+}
 
 TEST_F(MiniGames, ADragOrATouchOnTheBarChoosesNoGame) {
     player.open("MiniGameMainPage");

@@ -91,6 +91,13 @@ TEST(Levels, BeyondTheTableRepeatItsSecondHalf) {
     EXPECT_EQ(service->getMiniGameIdByLevel(0), 0);
 }
 
+TEST(Levels, WithoutATableAreLeftAsTheyAre) {
+    auto* service = MiniGameService::getInstance();
+    ASSERT_THAT(service->getMiniLevelInfo(), IsEmpty());
+    EXPECT_EQ(service->getLastLevel(5), 5);
+    EXPECT_EQ(service->getMiniGameIdByLevel(5), 0);
+}
+
 TEST(RandomInts, ComeBackEvenWhenTheRangeIsEmpty) {
     EXPECT_EQ(createRandomInt(5, 2), 5);
     EXPECT_EQ(createRandomInt(-4, -2), 0);
