@@ -72,6 +72,10 @@ Rect VQ_BabyCare::mouthArea(double across, double down) const {
     return {atFace(across, down), Size{extent.x, extent.y}};
 }
 
+Point VQ_BabyCare::drinkingPlace() const {
+    return placeInBar(atFace(0.5, pet_->kind() == PetKind::Cat ? 1 : 1.2));
+}
+
 Action VQ_BabyCare::goHome() const {
     return moveTo(0.3f, home_);
 }
@@ -123,8 +127,7 @@ void VQ_BabyCare::didEndMovingSprite(VXTouchableSprite* item) {
 void VQ_BabyCare::feedBottle(VXTouchableSprite* bottle) {
     pet_->playTopHandAnimation();
     bottle->setTouchEnabled(false);
-    const Point lips = atFace(0.5, pet_->kind() == PetKind::Cat ? 1 : 1.2);
-    bottle->run(sequence(moveTo(0.3f, placeInBar(lips)), call(this, &VQ_BabyCare::babySuckle)));
+    bottle->run(sequence(moveTo(0.3f, drinkingPlace()), call(this, &VQ_BabyCare::babySuckle)));
 }
 
 void VQ_BabyCare::babySuckle(Node* bottle) {
@@ -133,10 +136,14 @@ void VQ_BabyCare::babySuckle(Node* bottle) {
     bottle->setOpacity(0);
     const auto putBack = [this, bottle] {
         bottle->setOpacity(255);
+        bottle->setPosition(drinkingPlace());
         pet_->finishMilk();
         bottle->run(sequence(goHome(), delay(0.1f), endUse()));
     };
-    addAt(bar(), make<FeedingBottle>(bottle->tag(), Callback<>{bottle, putBack}), bottle->position(), 100);
+    auto* inUse =
+        addAt(bar(), make<FeedingBottle>(bottle->tag(), Callback<>{bottle, putBack}), drinkingPlace(), 100);
+    // The cradle may be rocking, and the mouth with it.
+    inUse->schedule("follow", 0, {this, [this, inUse] { inUse->setPosition(drinkingPlace()); }});
 }
 
 void VQ_BabyCare::giveToy(Node* toy) {

@@ -42,6 +42,8 @@ private:
     engine::Rect mouthArea(double across, double down) const;
     engine::Point placeOnPet(const engine::Node* item) const { return pet_->toLocal(item->worldPosition()); }
     engine::Point placeInBar(engine::Point onPet) const { return bar()->toLocal(pet_->toWorld(onPet)); }
+    /// Where a bottle is held just now, in the bar.
+    engine::Point drinkingPlace() const;
     engine::Action goHome() const;
     engine::Action endUse();
 

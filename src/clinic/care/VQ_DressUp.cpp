@@ -1,7 +1,7 @@
 #include "clinic/care/VQ_DressUp.h"
 
 #include "clinic/bars/TitleBar.h"
-#include "engine/action/Actions.h"
+#include "clinic/room/TouchHint.h"
 #include "engine/effect/ParticleSystem.h"
 #include "engine/io/Audio.h"
 #include "state/DovirUpIAP.h"
@@ -76,9 +76,7 @@ void VQ_DressUp::putOn(Node* item) {
 
 void VQ_DressUp::showPrompt(Pet::Piece piece, float down) {
     const Sprite* on = pet_->piece(piece);
-    auto* prompt = addSprite(prompts_, "ui_ts.png", on->position() + on->size().at(0.5, -down));
-    prompt->setOpacity(0);
-    prompt->run(forever(sequence(delay(0.5f), fadeIn(0.3f), fadeOut(0.3f))));
+    addTouchHint(prompts_, on->position() + on->size().at(0.5, -down));
 }
 
 bool VQ_DressUp::touchBegan(const Touch& touch) {

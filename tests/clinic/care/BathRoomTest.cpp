@@ -1,3 +1,4 @@
+#include "clinic/care/SpaceFirScene.h"
 #include "state/CoinService.h"
 #include "state/GameSharedService.h"
 #include "support/BathWay.h"
@@ -126,6 +127,18 @@ TEST(BathRoom, TuftsBlowAwayFromTheDryerAndStaySoForThisPetOnly) {
     EXPECT_EQ(tuftAngles("dog"), blown);
     player.open("SpaSecScene", 3);
     EXPECT_THAT(tuftAngles("lion"), AllOf(SizeIs(33), Each(Lt(30))));
+}
+
+TEST(BathRoom, GoingBackToWashingSwapsTheToolsAndKeepsTheTicks) {
+    Player player;
+    player.open("SpaceFirScene");
+    washPet(player);
+    findNode<SpaceFirScene>()->selectUpStepCallback();
+    player.wait(0.5);
+    EXPECT_THAT(shownStartingWith(kDryer), SizeIs(1)) << "only the book's small picture is left";
+    player.down(onDesk(kShower));
+    player.untilShown("water.plist", 1);
+    EXPECT_EQ(ticks(), 3u);
 }
 
 TEST(GroomingRoom, CutTuftsClipsAndTicksSurviveTheDetour) {

@@ -1,4 +1,5 @@
 // The feeding room and the dress-up room.
+#include "clinic/care/VQ_BabyCare.h"
 #include "state/CoinService.h"
 #include "support/CareWay.h"
 #include "support/Play.h"
@@ -106,6 +107,41 @@ TEST(FeedingRoom, BringsTheBarBackWhenAToyInterruptsTheChewingAndPaysOnlyForWhat
     way::press(player, way::kSkipButton);
     player.until("NewDisplayScene");
     EXPECT_EQ(way::settle(player), 40);
+}
+
+TEST(FeedingRoom, KeepsTheBottleAtTheMouthOfARockingPet) {
+    Player player;
+    player.open("VQ_BabyCare");
+    way::chooseGroup(player, 3);
+    way::useItem(player, 3, 0);
+    way::chooseGroup(player, 0);
+    player.drag(way::barIcon(0, 0), {160, 270});
+    player.untilShown("yl_xzt_np_np_2.png");
+    const auto gap = [] {
+        return findPicture("body_cat_1.png")->box.y - findPicture("yl_xzt_np_np_2.png")->box.y;
+    };
+    const float first = gap();
+    for (int look = 0; look < 10; ++look) {
+        player.wait(0.25);
+        EXPECT_NEAR(gap(), first, 4);
+    }
+}
+
+TEST(FeedingRoom, LeftInMidUseIsGoneWhileThePetFinishesOnTheDisplay) {
+    Player player;
+    for (const auto& [group, place] : {std::pair{0, Point{160, 255}}, {1, {160, 170}}, {2, {160, 255}}}) {
+        player.open("VQ_BabyCare");
+        const Weak room(findNode<VQ_BabyCare>());
+        way::chooseGroup(player, group);
+        player.drag(way::barIcon(group, 0), place);
+        player.wait(0.5);
+        ASSERT_FALSE(shows("body_zc_cat.png"));
+        player.tap(way::kSkipButton);
+        player.until("NewDisplayScene");
+        player.wait(3);
+        EXPECT_FALSE(room);
+        player.untilShown("body_zy_cat_2.png"); // It blinks again.
+    }
 }
 
 TEST(DressUpRoom, AnswersATouchOnTheBellyWithThePetsVoice) {

@@ -1,6 +1,7 @@
 #include "clinic/care/bath/Bathroom.h"
 
 #include "clinic/care/OranmentNailScene.h"
+#include "clinic/room/TouchHint.h"
 #include "engine/action/Actions.h"
 #include "toolkit/Build.h"
 
@@ -34,11 +35,8 @@ void Bathroom::glide(Node* thing, Point place) {
 
 void Bathroom::showPrompt() {
     hidePrompt();
-    for (const double up : {0.49, 0.27}) {
-        auto* prompt = addSprite(prompts_, "ui_ts.png", at({0.48, up}));
-        prompt->setOpacity(0);
-        prompt->run(forever(sequence(delay(0.5f), fadeIn(0.3f), fadeOut(0.3f))));
-    }
+    for (const double up : {0.49, 0.27})
+        addTouchHint(prompts_, at({0.48, up}));
 }
 
 void Bathroom::hidePrompt() {
