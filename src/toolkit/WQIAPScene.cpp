@@ -16,10 +16,6 @@ namespace {
 /// Between a callback of the host and the scene's answer on the screen.
 constexpr float kNextStepSeconds = 0.1f;
 
-bool wasWatched(int videoType) {
-    return videoType != 0 && videoType != -1;
-}
-
 int coinsForVideo(int videoType) {
     return videoType == 1 ? 50 : videoType == 2 ? 10 : 0;
 }

@@ -35,6 +35,8 @@ public:
     static engine::Node* creatPicNum(int number);
 
 protected:
+    static bool wasWatched(int videoType) { return videoType != 0 && videoType != -1; }
+
     void onEnter() override;
     void onExit() override;
 

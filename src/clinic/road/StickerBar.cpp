@@ -4,6 +4,7 @@
 #include "engine/action/Actions.h"
 #include "engine/scene/Director.h"
 #include "sticker/data/StickersService.h"
+#include "sticker/scenes/StartScene.h"
 #include "toolkit/Build.h"
 
 using namespace engine;
@@ -13,7 +14,9 @@ namespace {
 constexpr std::string_view kWatchTimer = "watchForPackages";
 constexpr int kHighestDigit = 9;
 
-void stickerCallback() {}
+void stickerCallback() {
+    director().pushScene(Sticker::StartScene::scene(), Transition::fade(0.3f));
+}
 
 } // namespace
 

@@ -14,6 +14,9 @@ namespace Sticker {
 inline constexpr int kNormal = 0, kRare = 1, kSuperRare = 2;
 inline constexpr int kRarities[] = {kNormal, kRare, kSuperRare};
 
+/// The album's pages are numbered from 1 to this.
+inline constexpr int kPageCount = 19;
+
 /// The number that a child sees on a sticker. Ids start at 200.
 constexpr int numberOf(int stickerId) {
     return stickerId - 199;

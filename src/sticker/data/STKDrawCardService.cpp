@@ -30,10 +30,6 @@ const Stickers& pickFrom(const StickerList& candidates, const StickerList& drawn
 
 } // namespace
 
-float uniformNumber() {
-    return static_cast<float>(rng::next31()) * 0x1p-31f;
-}
-
 StickerList STKDrawCardService::drawCard(int n) {
     if (checkIsNewDay())
         for (Bucket& bucket : buckets_)
@@ -64,7 +60,7 @@ bool STKDrawCardService::stickerIsExist(const Stickers& sticker, const StickerLi
 }
 
 STKDrawCardService::Bucket& STKDrawCardService::chooseBucket() {
-    const float roll = uniformNumber();
+    const float roll = rng::fraction31();
     return buckets_[roll < kSuperRareChance ? 0 : roll < kSuperRareChance + kRareChance ? 1 : 2];
 }
 
@@ -78,7 +74,7 @@ void STKDrawCardService::Bucket::shuffleIfCycleStarts() {
 
 StickerList STKDrawCardService::candidates(Bucket& bucket) {
     bucket.shuffleIfCycleStarts();
-    const bool repeats = uniformNumber() <= bucket.nextRepeatChance();
+    const bool repeats = rng::fraction31() <= bucket.nextRepeatChance();
     StickerList owned = dataSource_->getOwnedStickersOfRare(bucket.rare);
     return repeats && owned.size() >= bucket.ownedBeforeRepeats ? owned : nearestCatalogue(bucket.rare);
 }

@@ -65,7 +65,4 @@ private:
     }};
 };
 
-/// From 0 to 1, from the source that the game seeds.
-float uniformNumber();
-
 } // namespace Sticker

@@ -1,0 +1,91 @@
+#include "sticker/scenes/STKStickersScene.h"
+
+#include "sticker/data/StickersService.h"
+#include "sticker/scenes/STKDetail.h"
+#include "sticker/scenes/STKGalleryScene.h"
+#include "sticker/scenes/StartScene.h"
+#include "sticker/widgets/StickersUtil.h"
+#include "toolkit/WQBgLayer.h"
+
+using namespace engine;
+
+namespace Sticker {
+
+Scene* STKStickersScene::scene() {
+    auto* scene = Scene::create(WQBgLayer::layerWithFile("stickers/ui/ui_bgt_3.jpg"));
+    scene->addChild(create());
+    return scene;
+}
+
+STKStickersScene::STKStickersScene()
+    : FixedGrid({.count = service().getUsrStickersNums(),
+                 .columns = 3,
+                 .cell = {kSizeDevice.width / 3, 115},
+                 .topMargin = 130}) {
+    for (const auto& [id, sticker] : service().getAllUsrStickers())
+        if (sticker.count > 0)
+            held_.push_back(sticker);
+}
+
+void STKStickersScene::init() {
+    addChild(STKPopSrcollView::createInLayer(this, {0, 60, kSizeDevice.width, height() - 100}));
+    initTitleSpr();
+}
+
+void STKStickersScene::initTitleSpr() {
+    addChild(ButtonTitleLayer::create(), 1)
+        ->connect({this, &STKStickersScene::startCall}, {this, &STKStickersScene::albumCall}, {});
+    auto* title = addChild(TopTitleLayer::create());
+    title->startinit(true, false);
+    title->getLeftBtn()->setTouchPriority(-130); // The grid reaches under it.
+    title->getLeftBtn()->onTap({this, &STKStickersScene::leftbtnCall});
+}
+
+void STKStickersScene::onEnter() {
+    WQIAPScene::onEnter();
+    showBanner();
+}
+
+void STKStickersScene::onTransitionFinished() {
+    for (const UsrStickers& sticker : held_)
+        if (sticker.isNew)
+            service().setUsrStickersIsNewById(sticker.usrStickersId, false);
+}
+
+Node* STKStickersScene::nodeInScrollViewAtIndex(STKPopSrcollView* view, int index) {
+    const UsrStickers& held = held_[index];
+    const int id = held.usrStickersId;
+    auto* shelf = view->content()->addChild(WidgetImage::create("stickers/ui/ui_stb.png"));
+    shelf->setScale(0.85f);
+
+    auto* sticker = addAt(shelf, WidgetButton::create(service().getStickersById(id)->resourceName), fraction(0, 0.6));
+    sticker->setTag(id);
+    sticker->setAnchor(anchor::bottom);
+    sticker->setScale(fitScale(sticker->size(), {80, 80}));
+    sticker->onTap({this, &STKStickersScene::touchEvent});
+    if (!held.complete)
+        addSprite(shelf, held.isNew ? kNewMark : "stickers/ui/ui_stickz.png", fraction(0.2, 2.8))->run(pulse(1.2f));
+
+    addLabel(shelf, std::to_string(numberOf(id)), comicStyle(), colors::white, fraction(-0.3, 0))->setScale(0.8f);
+    addLabel(shelf, std::to_string(held.count), comicStyle(), colors::white, {})->setScale(0.65f);
+    addSprite(shelf, "stickers/ui/ui_sticker.png", fraction(0.27, 0));
+    return shelf;
+}
+
+void STKStickersScene::touchEvent(Node* sticker) {
+    STKDetail::open(sticker->tag());
+}
+
+void STKStickersScene::leftbtnCall() {
+    director().popScene();
+}
+
+void STKStickersScene::albumCall() {
+    director().replaceScene(STKGalleryScene::scene());
+}
+
+void STKStickersScene::startCall() {
+    director().replaceScene(StartScene::scene());
+}
+
+} // namespace Sticker
