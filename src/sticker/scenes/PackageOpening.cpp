@@ -33,7 +33,8 @@ bool isFirstFind(int id) {
 
 } // namespace
 
-PackageOpening::PackageOpening(const Node* card, TopTitleLayer* title, ButtonTitleLayer* bar, Callback<> closed)
+PackageOpening::PackageOpening(const Node* card, TopTitleLayer* title, ButtonTitleLayer* bar,
+                               Callback<> closed)
     : ColorLayer(colors::black.withAlpha(200)), rare_(card->tag()), title_(title), bar_(bar),
       closed_(std::move(closed)),
       continue_(addButton(this, {"stickers/ui/ui_continue.png"}, fraction(-0.5, 0.15),
@@ -109,14 +110,15 @@ void PackageOpening::tiezhi() {
 }
 
 void PackageOpening::addSticker(const Stickers& sticker, Point place) {
-    auto* item =
-        addAt(stickers_, MenuItem::create(sticker.resourceName, {}, {this, &PackageOpening::tiezhixx}), kMiddle);
+    auto* item = addAt(
+        stickers_, MenuItem::create(sticker.resourceName, {}, {this, &PackageOpening::tiezhixx}), kMiddle);
     item->setTag(sticker.stickersId);
     item->setScale(0);
     if (isFirstFind(sticker.stickersId))
         addSprite(item, kNewMark, fraction(0, 1))->run(pulse(1.5f));
-    item->run(forever(sequence(moveTo(0.2f, place), scaleTo(0.2f, 1), together(scaleTo(1, 1.05f), rotateTo(1, 3)),
-                               together(scaleTo(1, 1), rotateTo(1, -3)))));
+    item->run(
+        forever(sequence(moveTo(0.2f, place), scaleTo(0.2f, 1), together(scaleTo(1, 1.05f), rotateTo(1, 3)),
+                         together(scaleTo(1, 1), rotateTo(1, -3)))));
 }
 
 void PackageOpening::tiezhixx(Node* item) {

@@ -20,11 +20,12 @@ constexpr float kThumbnailScale = 7.f / 32;
 /// The column of a page's picture that lies in the middle of the window.
 constexpr float kPictureMiddle = 202;
 
-/// The page's picture, cropped to fill `box` and centred in it. The crop is taken around the middle, where the
-/// stickers' frame is, so that they stand on the same spots however tall the window is.
+/// The page's picture, cropped to fill `box` and centred in it. The crop is taken around the middle, where
+/// the stickers' frame is, so that they stand on the same spots however tall the window is.
 Sprite* createPicture(const PhotoPaper& page, Size box) {
     auto* picture = Sprite::create(page.resourceName);
-    const Rect crop = Rect::around({kPictureMiddle, picture->height() / 2}, box).intersection({{}, picture->size()});
+    const Rect crop =
+        Rect::around({kPictureMiddle, picture->height() / 2}, box).intersection({{}, picture->size()});
     if (!crop.size().isEmpty()) {
         picture->setTextureRect(crop);
         picture->setScale(fillScale(crop.size(), box));

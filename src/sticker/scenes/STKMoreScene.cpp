@@ -52,8 +52,11 @@ std::string STKMoreScene::offerCaption(int number) {
 }
 
 STKMoreScene::STKMoreScene()
-    : FixedGrid(
-          {.count = std::size(kOffers), .columns = 1, .cell = {100, 115}, .topMargin = 20, .bottomMargin = 20}) {}
+    : FixedGrid({.count = std::size(kOffers),
+                 .columns = 1,
+                 .cell = {100, 115},
+                 .topMargin = 20,
+                 .bottomMargin = 20}) {}
 
 void STKMoreScene::init() {
     adBarLayer()->setVisible(false);

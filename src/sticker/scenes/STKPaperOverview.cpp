@@ -42,7 +42,8 @@ void STKPaperOverview::init() {
     title_ = addChild(TopTitleLayer::create(), 12);
     title_->paperOverTiltle(false);
     title_->addPageNumber(false, service().getUsrPhotoPaperNums());
-    addMenuButton(this, kCloseButton, fraction(0.13, 0.94), {this, &STKPaperOverview::startbtnCall}, {.z = 12});
+    addMenuButton(this, kCloseButton, fraction(0.13, 0.94), {this, &STKPaperOverview::startbtnCall},
+                  {.z = 12});
     // On a tall window it reaches into the grid, which must not take its touches.
     addButton(this, {"stickers/ui/ui_start_1.png"}, fraction(0.87, 0.94), {this, &STKPaperOverview::Mopub},
               {.z = 12, .priority = priority::kBar});

@@ -40,8 +40,8 @@ Sprite* STKPaperStickers::addSilhouette(Node* parent, const PhotoPaper& page, co
         silhouette->setColor(stuck);
     } else {
         silhouette->setColor(colors::black);
-        addLabel(silhouette, fmt::format("#{}", numberOf(id)), {.size = 15, .font = "Impact.ttf"}, colors::white,
-                 PercentageToPoint(pointOf(page.noCenter, id), silhouette));
+        addLabel(silhouette, fmt::format("#{}", numberOf(id)), {.size = 15, .font = "Impact.ttf"},
+                 colors::white, PercentageToPoint(pointOf(page.noCenter, id), silhouette));
     }
     return silhouette;
 }
@@ -58,13 +58,15 @@ void STKPaperStickers::initStickers1(int page) {
         if (owned && !owned->complete && owned->count != 0)
             inittiezhi(group, sticker, silhouette);
     }
-    if (const auto chosen = std::ranges::find(tray_, service().getStickerId(), &Waiting::id); chosen != tray_.end())
+    if (const auto chosen = std::ranges::find(tray_, service().getStickerId(), &Waiting::id);
+        chosen != tray_.end())
         std::swap(*chosen, tray_.back());
     donghuan();
 }
 
 void STKPaperStickers::inittiezhi(Node* group, const Stickers& sticker, Sprite* silhouette) {
-    auto* button = addAt(group, VXTouchableSprite::create(sticker.resourceName), windowSize().at(0.6, 0.15), kTrayZ);
+    auto* button =
+        addAt(group, VXTouchableSprite::create(sticker.resourceName), windowSize().at(0.6, 0.15), kTrayZ);
     button->addTouchEventListener({this, &STKPaperStickers::touchEvent});
     button->setTouchEnabled(false);
     button->setScale(fitScale(button->size(), kTrayBox));
@@ -77,8 +79,8 @@ void STKPaperStickers::donghuan() {
     VXTouchableSprite* button = tray_.back().button;
     button->stopAllActions();
     button->setZ(kTrayZ); // On top of those that wait.
-    button->run(
-        forever(sequence(moveTo(0.5f, windowSize().at(0.7, 0.15)), moveTo(0.5f, windowSize().at(0.7, 0.06)))));
+    button->run(forever(
+        sequence(moveTo(0.5f, windowSize().at(0.7, 0.15)), moveTo(0.5f, windowSize().at(0.7, 0.06)))));
     button->setTouchEnabled(true);
 }
 

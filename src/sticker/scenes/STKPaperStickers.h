@@ -15,7 +15,8 @@ public:
     void initStickers1(int page);
 
     /// A sticker at its place on the page: black and numbered until it is stuck, and then tinted `stuck`.
-    static engine::Sprite* addSilhouette(engine::Node* parent, const PhotoPaper& page, const Stickers& sticker,
+    static engine::Sprite* addSilhouette(engine::Node* parent, const PhotoPaper& page,
+                                         const Stickers& sticker,
                                          engine::Color stuck = engine::colors::white);
     /// Those of the page's stickers that the catalogue has.
     static StickerList stickersOf(const PhotoPaper& page);

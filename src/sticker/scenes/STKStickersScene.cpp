@@ -58,15 +58,18 @@ Node* STKStickersScene::nodeInScrollViewAtIndex(STKPopSrcollView* view, int inde
     auto* shelf = view->content()->addChild(WidgetImage::create("stickers/ui/ui_stb.png"));
     shelf->setScale(0.85f);
 
-    auto* sticker = addAt(shelf, WidgetButton::create(service().getStickersById(id)->resourceName), fraction(0, 0.6));
+    auto* sticker =
+        addAt(shelf, WidgetButton::create(service().getStickersById(id)->resourceName), fraction(0, 0.6));
     sticker->setTag(id);
     sticker->setAnchor(anchor::bottom);
     sticker->setScale(fitScale(sticker->size(), {80, 80}));
     sticker->onTap({this, &STKStickersScene::touchEvent});
     if (!held.complete)
-        addSprite(shelf, held.isNew ? kNewMark : "stickers/ui/ui_stickz.png", fraction(0.2, 2.8))->run(pulse(1.2f));
+        addSprite(shelf, held.isNew ? kNewMark : "stickers/ui/ui_stickz.png", fraction(0.2, 2.8))
+            ->run(pulse(1.2f));
 
-    addLabel(shelf, std::to_string(numberOf(id)), comicStyle(), colors::white, fraction(-0.3, 0))->setScale(0.8f);
+    addLabel(shelf, std::to_string(numberOf(id)), comicStyle(), colors::white, fraction(-0.3, 0))
+        ->setScale(0.8f);
     addLabel(shelf, std::to_string(held.count), comicStyle(), colors::white, {})->setScale(0.65f);
     addSprite(shelf, "stickers/ui/ui_sticker.png", fraction(0.27, 0));
     return shelf;

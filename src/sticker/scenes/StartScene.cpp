@@ -24,9 +24,9 @@ namespace Sticker {
 namespace {
 
 /// Where the cards lie: from the middle, in fractions of the window.
-constexpr Point kSlots[] = {{0, 0},        {-0.2, 0.1},   {0.2, 0.1},   {-0.2, -0.1},  {0.2, -0.1},
-                            {0.15, -0.1},  {0.15, -0.15}, {0.15, 0.1},  {0.2, -0.15},  {-0.15, -0.1},
-                            {0.25, 0.1},   {0.3, 0.1},    {-0.25, 0.1}, {-0.25, -0.1}, {-0.2, -0.15}};
+constexpr Point kSlots[] = {{0, 0},       {-0.2, 0.1},   {0.2, 0.1},   {-0.2, -0.1},  {0.2, -0.1},
+                            {0.15, -0.1}, {0.15, -0.15}, {0.15, 0.1},  {0.2, -0.15},  {-0.15, -0.1},
+                            {0.25, 0.1},  {0.3, 0.1},    {-0.25, 0.1}, {-0.25, -0.1}, {-0.2, -0.15}};
 constexpr int kSlotCount = std::size(kSlots);
 constexpr float kCardTilts[] = {0, -10, 10};
 
@@ -76,7 +76,8 @@ void StartScene::onEnter() {
     WQIAPScene::onEnter();
     showBanner();
     ZQSpread::loadChartBoost();
-    if (const int packages = service().getUsrCardPackageNumsByName(kUserName); packages >= 23 && packages % 10 == 3)
+    if (const int packages = service().getUsrCardPackageNumsByName(kUserName);
+        packages >= 23 && packages % 10 == 3)
         vx::RatingBarService::showRating(0);
 }
 
@@ -133,8 +134,8 @@ void StartScene::openingClosed() {
 // Without.
 
 void StartScene::initPlayBtn() {
-    auto* watch = addMenuButton(bottomLayer_, {"stickers/ui/ui_vdbtn_1.png", "stickers/ui/ui_vdbtn_2.png"}, {},
-                                {this, &StartScene::queren});
+    auto* watch = addMenuButton(bottomLayer_, {"stickers/ui/ui_vdbtn_1.png", "stickers/ui/ui_vdbtn_2.png"},
+                                {}, {this, &StartScene::queren});
     auto* shop = addMenuButton(bottomLayer_, {"stickers/ui/ui_vdbtn_3.png", "stickers/ui/ui_vdbtn_4.png"}, {},
                                {this, &StartScene::toMore});
     const Point middle = size().center();
@@ -149,7 +150,8 @@ void StartScene::initPlayBtn() {
 }
 
 void StartScene::queren() {
-    VideoPanel::create("stickers/ui/ui_jbuz_12.png")->popUp(topLayer_, 10, {this, &StartScene::WachVideoClick});
+    VideoPanel::create("stickers/ui/ui_jbuz_12.png")
+        ->popUp(topLayer_, 10, {this, &StartScene::WachVideoClick});
 }
 
 void StartScene::WachVideoClick() {

@@ -43,16 +43,16 @@ void TopTitleLayer::phoneTitle(bool belowAd) {
 }
 
 void TopTitleLayer::addLeftButton(bool belowAd) {
-    leftButton_ =
-        addButton(this, {"stickers/ui/ui_tcbtn_1.png", "stickers/ui/ui_tcbtn_2.png"}, spot(0.11, 0.94, belowAd));
+    leftButton_ = addButton(this, {"stickers/ui/ui_tcbtn_1.png", "stickers/ui/ui_tcbtn_2.png"},
+                            spot(0.11, 0.94, belowAd));
 }
 
 void TopTitleLayer::addPageNumber(bool belowAd, int pageCount) {
     const Point middle = spot(0.5, 0.94, belowAd);
     pageNumber_ = addAt(this, createOutlined(std::to_string(service().getpagenum()), Align::Right),
                         middle - kPageNumberBox.at(1, 0), 2);
-    addAt(this, createOutlined(fmt::format("/ {}", pageCount), Align::Left), middle + kPageNumberBox.at(0.38, 0),
-          2);
+    addAt(this, createOutlined(fmt::format("/ {}", pageCount), Align::Left),
+          middle + kPageNumberBox.at(0.38, 0), 2);
 }
 
 void TopTitleLayer::showPage(int page) {
