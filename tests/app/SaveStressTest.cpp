@@ -1,0 +1,207 @@
+// Damaged saves, a killed process and a full disk.
+#include "app/Stress.h"
+#include "drive/Monkey.h"
+#include "engine/io/SaveFolder.h"
+#include "sticker/data/StickersService.h"
+#include "support/WholeWay.h"
+
+#include <atomic>
+#include <filesystem>
+#include <fmt/core.h>
+#include <thread>
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+/// The cases are spread over this many tests, which run side by side.
+constexpr int kShares = 4;
+
+constexpr std::string_view kFiles[] = {Store::kFileName, "usrcardpackage.plist", "usrstickers.plist", "usrphotopaper.plist", "usr.plist"};
+constexpr std::string_view kProgress[] = {"RemainCoins",        "PROJECT_GAME_DIAMOND", "CurrentMainLevel",
+                                          "MaxUnlockMainLevel", "MaxUnlockSubLevel1",   "SubLevelofMainLevel1",
+                                          "CurrentHallLevel",   "play_game_nick_num",   "zhenguan"};
+
+/// What the player owns, as a hash for each of the first four files.
+using Belongings = std::array<std::size_t, 4>;
+
+Belongings belongings() {
+    std::array<std::string, 4> texts;
+    for (const auto key : kProgress)
+        texts[0] += fmt::format("{} ", store().getInt(key));
+    auto& book = Sticker::service();
+    for (int rarity = 0; rarity < 3; ++rarity)
+        texts[1] += fmt::format("{} ", book.getUsrCardpackageByRare(rarity)->count);
+    for (const auto& [id, sticker] : book.getAllUsrStickers())
+        texts[2] += fmt::format("{}:{} ", id, sticker.count);
+    for (const auto& [id, page] : book.getAllUsrPhotoPaper())
+        texts[3] += fmt::format("{}:{} ", id, page.restId.size());
+    Belongings hashes;
+    std::ranges::transform(texts, hashes.begin(), std::hash<std::string>{});
+    return hashes;
+}
+
+PlayerOptions savingTo(const fs::path& folder) { return {.saveFolder = folder}; }
+
+/// Earns by exchanging and by videos, buys packages and opens them.
+void spend(Player& player) {
+    Monkey monkey(player, 3);
+    for (int round = 0; round < 3; ++round) {
+        for (const auto screen : {"BuyCoinLayer", "STKMoreScene", "StartScene"}) {
+            player.open(screen);
+            player.wait(0.6);
+            monkey.play(25);
+        }
+    }
+}
+
+class Saves : public testing::TestWithParam<int> {
+protected:
+    Saves() {
+        const auto fill = [this] {
+            Player player(savingTo(sound));
+            for (const auto key : kProgress)
+                store().setInt(key, key.starts_with("Remain") || key.starts_with("PROJECT") ? 3000 : 1);
+            player.launch();
+            for (int id = 200; id < 230; ++id)
+                Sticker::service().setSaveUsrStickersById(id);
+            Sticker::service().setUsrCardpackageCountByRare(2, 9);
+            Sticker::service().stickOnPage(Sticker::service().getPhotoPaperIdByStickersId(200), 200);
+            owned = belongings();
+        };
+        EXPECT_TRUE(succeedsInProcess(fill));
+    }
+    ~Saves() override { fs::remove_all(root); }
+
+    void startFromSoundSave() const {
+        fs::remove_all(folder);
+        fs::copy(sound, folder, fs::copy_options::recursive);
+    }
+
+    std::size_t below(std::size_t count) { return random() % count; }
+
+    /// Answers whether the damage is of a kind that any reader must notice.
+    bool damage(const fs::path& file) {
+        constexpr const char* kWild[] = {"<string>-1</string>", "<string>2147483647</string>", "<real>1e99</real>", "<string>cat</string>", "<dict/>"};
+        std::string bytes = Disk::read(file).value_or(" ");
+        const auto kind = below(4);
+        if (kind == 0)
+            return fs::remove(file), true;
+        if (kind == 1)
+            bytes.resize(below(bytes.size() / 2 + 1));
+        for (std::size_t flips = kind == 2 ? 1 + below(8) : 0; flips > 0; --flips)
+            bytes[below(bytes.size())] ^= static_cast<char>(1 << below(8));
+        if (const auto at = bytes.find("<string>", below(bytes.size() + 1)); kind == 3 && at != bytes.npos)
+            if (const auto end = bytes.find("</string>", at); end != bytes.npos)
+                bytes.replace(at, end + 9 - at, kWild[below(std::size(kWild))]);
+        Disk().write(file, bytes);
+        return kind == 1;
+    }
+
+    void giveWildValue() {
+        const Store::Value kWild[] = {std::int64_t{-1}, std::int64_t{2147483647}, std::int64_t{-2147483648}, std::int64_t{13}, 1e30, true, std::string("cat")};
+        store().set(kProgress[below(std::size(kProgress))], kWild[below(std::size(kWild))]);
+    }
+
+    const fs::path root = fs::temp_directory_path() / fmt::format("pet-clinic-stress-{}", getpid());
+    const fs::path sound = root / "sound", folder = root / "played";
+    Belongings& owned = shared<Belongings>();
+    std::mt19937 random{static_cast<unsigned>(GetParam())};
+};
+
+} // namespace
+
+TEST_P(Saves, ThatAreDamagedStartAndKeepAllThatWasNot) {
+    for (int attempt = 0; attempt < stressSize(40, 1000) / kShares; ++attempt) {
+        startFromSoundSave();
+        std::array<bool, std::size(kFiles)> mayDiffer{};
+        const std::size_t file = below(std::size(kFiles));
+        const fs::path path = folder / kFiles[file];
+        // Only the store has checksums, so a changed number elsewhere is taken for true.
+        mayDiffer[file] = !damage(path) && file != 0;
+        if (below(4) == 0) {
+            damage(path.string() + ".good");
+            mayDiffer[file] = true;
+        }
+        const auto play = [&] {
+            Player player(savingTo(folder));
+            player.launch();
+            const Belongings kept = belongings();
+            for (std::size_t i = 0; i < kept.size(); ++i)
+                EXPECT_TRUE(mayDiffer[i] || kept[i] == owned[i]) << kFiles[i];
+            giveWildValue();
+            way::startGame(player);
+            Monkey(player, attempt).play(120);
+        };
+        ASSERT_TRUE(succeedsInProcess(play)) << "attempt " << attempt << ", " << kFiles[file];
+    }
+}
+
+// A play is repeatable, so one whole run tells what the player owns after each frame. A killed run must leave what
+// was owned after its last whole frame, or after the one that it died in.
+TEST_P(Saves, OfAKilledGameAreThoseOfOneWholeFrame) {
+    struct Record {
+        std::array<Belongings, 20000> frames;
+        std::atomic<std::size_t> count;
+        int diskOperations;
+    };
+    auto& whole = shared<Record>();
+    auto& killed = shared<Record>();
+    const auto run = [this](Record& record, int fatalOperation) {
+        Player player(savingTo(folder));
+        player.launch();
+        record.frames[0] = belongings();
+        record.count = 1;
+        saveFolder().disk().setGate([&] { return ++record.diskOperations != fatalOperation || raise(SIGKILL); });
+        player.afterEachStep = [&] {
+            record.frames.at(record.count) = belongings();
+            ++record.count;
+        };
+        spend(player);
+    };
+    startFromSoundSave();
+    ASSERT_TRUE(succeedsInProcess([&] { run(whole, 0); }));
+    for (const std::size_t part : {0, 1, 2})
+        ASSERT_NE(whole.frames[whole.count - 1][part], owned[part]) << "the play leaves " << kFiles[part] << " alone";
+
+    for (int attempt = 0; attempt < stressSize(12, 200) / kShares; ++attempt) {
+        startFromSoundSave();
+        killed.count = 0;
+        killed.diskOperations = 0;
+        // Two of three die inside a commit, where the harm would be done.
+        const bool inCommit = attempt % 3 != 0;
+        const int fatalOperation = inCommit ? 1 + static_cast<int>(below(whole.diskOperations)) : 0;
+        const std::size_t fatalFrame = 1 + below(whole.count - 1);
+        const pid_t game = startProcess([&] { run(killed, fatalOperation); });
+        while (waitpid(game, nullptr, WNOHANG) == 0) {
+            if (!inCommit && killed.count >= fatalFrame)
+                kill(game, SIGKILL);
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+        const auto check = [&] {
+            Player player(savingTo(folder));
+            player.launch();
+            EXPECT_THAT(belongings(), testing::AnyOf(whole.frames[killed.count - 1], whole.frames[killed.count]));
+        };
+        ASSERT_TRUE(succeedsInProcess(check)) << "attempt " << attempt;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stress, Saves, testing::Range(0, kShares));
+
+TEST(FullDisk, DoesNotStopPlayAndIsWrittenOnceThereIsRoom) {
+    Player player;
+    bool full = true;
+    saveFolder().disk().setGate([&full] { return !full; });
+    way::startGame(player);
+    way::choosePet(player, PetKind::Cat);
+    EXPECT_EQ(way::visitRoom(player, 0), 100);
+
+    const auto onDisk = [] { return Disk::read(saveFolder().pathOf(Store::kFileName)).value_or(""); };
+    EXPECT_EQ(onDisk(), "");
+    full = false;
+    player.wait(2.1);
+    EXPECT_THAT(onDisk(), testing::HasSubstr(R"("RemainCoins" "100")"));
+    saveFolder().disk().setGate({});
+}
