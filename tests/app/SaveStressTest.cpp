@@ -18,10 +18,12 @@ namespace {
 /// The cases are spread over this many tests, which run side by side.
 constexpr int kShares = 4;
 
-constexpr std::string_view kFiles[] = {Store::kFileName, "usrcardpackage.plist", "usrstickers.plist", "usrphotopaper.plist", "usr.plist"};
-constexpr std::string_view kProgress[] = {"RemainCoins",        "PROJECT_GAME_DIAMOND", "CurrentMainLevel",
-                                          "MaxUnlockMainLevel", "MaxUnlockSubLevel1",   "SubLevelofMainLevel1",
-                                          "CurrentHallLevel",   "play_game_nick_num",   "zhenguan"};
+constexpr std::string_view kFiles[] = {Store::kFileName, "usrcardpackage.plist", "usrstickers.plist",
+                                       "usrphotopaper.plist", "usr.plist"};
+constexpr std::string_view kProgress[] = {
+    "RemainCoins",        "PROJECT_GAME_DIAMOND", "CurrentMainLevel",
+    "MaxUnlockMainLevel", "MaxUnlockSubLevel1",   "SubLevelofMainLevel1",
+    "CurrentHallLevel",   "play_game_nick_num",   "zhenguan"};
 
 /// What the player owns, as a hash for each of the first four files.
 using Belongings = std::array<std::size_t, 4>;
@@ -42,7 +44,9 @@ Belongings belongings() {
     return hashes;
 }
 
-PlayerOptions savingTo(const fs::path& folder) { return {.saveFolder = folder}; }
+PlayerOptions savingTo(const fs::path& folder) {
+    return {.saveFolder = folder};
+}
 
 /// Earns by exchanging and by videos, buys packages and opens them.
 void spend(Player& player) {
@@ -83,7 +87,8 @@ protected:
 
     /// Answers whether the damage is of a kind that any reader must notice.
     bool damage(const fs::path& file) {
-        constexpr const char* kWild[] = {"<string>-1</string>", "<string>2147483647</string>", "<real>1e99</real>", "<string>cat</string>", "<dict/>"};
+        constexpr const char* kWild[] = {"<string>-1</string>", "<string>2147483647</string>",
+                                         "<real>1e99</real>", "<string>cat</string>", "<dict/>"};
         std::string bytes = Disk::read(file).value_or(" ");
         const auto kind = below(4);
         if (kind == 0)
@@ -100,7 +105,13 @@ protected:
     }
 
     void giveWildValue() {
-        const Store::Value kWild[] = {std::int64_t{-1}, std::int64_t{2147483647}, std::int64_t{-2147483648}, std::int64_t{13}, 1e30, true, std::string("cat")};
+        const Store::Value kWild[] = {std::int64_t{-1},
+                                      std::int64_t{2147483647},
+                                      std::int64_t{-2147483648},
+                                      std::int64_t{13},
+                                      1e30,
+                                      true,
+                                      std::string("cat")};
         store().set(kProgress[below(std::size(kProgress))], kWild[below(std::size(kWild))]);
     }
 
@@ -138,8 +149,8 @@ TEST_P(Saves, ThatAreDamagedStartAndKeepAllThatWasNot) {
     }
 }
 
-// A play is repeatable, so one whole run tells what the player owns after each frame. A killed run must leave what
-// was owned after its last whole frame, or after the one that it died in.
+// A play is repeatable, so one whole run tells what the player owns after each frame. A killed run must leave
+// what was owned after its last whole frame, or after the one that it died in.
 TEST_P(Saves, OfAKilledGameAreThoseOfOneWholeFrame) {
     struct Record {
         std::array<Belongings, 20000> frames;
@@ -153,7 +164,8 @@ TEST_P(Saves, OfAKilledGameAreThoseOfOneWholeFrame) {
         player.launch();
         record.frames[0] = belongings();
         record.count = 1;
-        saveFolder().disk().setGate([&] { return ++record.diskOperations != fatalOperation || raise(SIGKILL); });
+        saveFolder().disk().setGate(
+            [&] { return ++record.diskOperations != fatalOperation || raise(SIGKILL); });
         player.afterEachStep = [&] {
             record.frames.at(record.count) = belongings();
             ++record.count;
@@ -163,7 +175,8 @@ TEST_P(Saves, OfAKilledGameAreThoseOfOneWholeFrame) {
     startFromSoundSave();
     ASSERT_TRUE(succeedsInProcess([&] { run(whole, 0); }));
     for (const std::size_t part : {0, 1, 2})
-        ASSERT_NE(whole.frames[whole.count - 1][part], owned[part]) << "the play leaves " << kFiles[part] << " alone";
+        ASSERT_NE(whole.frames[whole.count - 1][part], owned[part])
+            << "the play leaves " << kFiles[part] << " alone";
 
     for (int attempt = 0; attempt < stressSize(12, 200) / kShares; ++attempt) {
         startFromSoundSave();
@@ -182,7 +195,8 @@ TEST_P(Saves, OfAKilledGameAreThoseOfOneWholeFrame) {
         const auto check = [&] {
             Player player(savingTo(folder));
             player.launch();
-            EXPECT_THAT(belongings(), testing::AnyOf(whole.frames[killed.count - 1], whole.frames[killed.count]));
+            EXPECT_THAT(belongings(),
+                        testing::AnyOf(whole.frames[killed.count - 1], whole.frames[killed.count]));
         };
         ASSERT_TRUE(succeedsInProcess(check)) << "attempt " << attempt;
     }
