@@ -137,6 +137,8 @@ void DrawScene::stampButtonPressedCallback() {
 }
 
 void DrawScene::eraserButtonPressedCallback() {
+    if (popLayer_)
+        return;
     topBar_->setSelectedButtonType(Tool::Eraser);
     loadBursh();
 }

@@ -112,6 +112,22 @@ TEST(Studio, NothingIsDrawnUnderAnOpenMenu) {
     EXPECT_EQ(paintAt({5, 80}), colors::clear) << "by the finger that was down already";
 }
 
+TEST(Studio, AFingerLiftedFromAnotherToolUnderAnOpenMenuChangesNothing) {
+    Player player;
+    player.open("DrawScene");
+    for (const auto tool : {"stamp_1.png", "draw_xp.png"}) {
+        SCOPED_TRACE(tool);
+        player.down(tool);
+        player.useFinger(1);
+        openPens(player);
+        player.useFinger(0);
+        player.up();
+        ASSERT_FALSE(findNode<DrawStampsMenu>());
+        closeMenu(player);
+        EXPECT_EQ(penCanvas()->getBrush()->getBrushType(), BrushType::NormalPen);
+    }
+}
+
 TEST(Studio, BackHandsThePaintAloneToTheHostAndTheBackKeyStays) {
     Player player(withPixels());
     player.host().answer("getAdHeight", 100.f);
