@@ -104,6 +104,24 @@ TEST_F(Painting, ASavedRenderTextureLoadsAsItWasLastSaved) {
     EXPECT_TRUE(saveFolder().read("a.jpg")->starts_with("\xFF\xD8"));
 }
 
+TEST_F(Painting, TheGoodCopyTakesOverFromADamagedSavedPicture) {
+    ASSERT_TRUE(saveFolder().open(package.pathOf("save")));
+    auto* paper = RenderTexture::create({kSide, kSide});
+    paper->clear(kBlue);
+    for (const std::string name : {"pages/1.png", "pages/1.jpg"}) {
+        ASSERT_TRUE(paper->save(name));
+        saveFolder().flush();
+        const std::string path = saveFolder().pathOf(name);
+        const std::string whole = *Disk::read(path);
+        ASSERT_TRUE(Disk().write(path, whole.substr(0, whole.size() - 20)));
+
+        EXPECT_EQ(pictures().sizeOf(path), paper->size()) << name;
+        saveFolder().flush();
+        EXPECT_EQ(Disk::read(path), whole) << name;
+        EXPECT_TRUE(Disk::isFile(path + ".damaged")) << name;
+    }
+}
+
 TEST_F(Painting, TheFrameShowsTheSceneUprightTintedAndFaded) {
     package.writePicture("white.png", 160, 240);
     auto* scene = Scene::create();

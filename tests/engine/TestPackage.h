@@ -27,6 +27,7 @@ public:
         std::filesystem::remove_all(root_);
     }
 
+    std::string pathOf(std::string_view name) const { return root_ / name; }
     void write(std::string_view name, std::string_view bytes) { std::ofstream(root_ / name) << bytes; }
     void write(std::string_view name, const Image& image) {
         write(name, encodeImage(image, ImageFormat::Png));

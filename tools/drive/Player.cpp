@@ -235,6 +235,7 @@ void Player::back() {
 void Player::background() {
     launch();
     game_.handle(Lifecycle::Background);
+    step(0); // No time passes, but an error that was logged fails this command.
 }
 
 void Player::foreground() {

@@ -1,14 +1,29 @@
 #include "engine/scene/PictureCache.h"
 
+#include "engine/backend/Image.h"
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
 #include "engine/io/PropertyList.h"
 #include "engine/io/Resources.h"
+#include "engine/io/SaveFolder.h"
 
 namespace engine {
 namespace {
 
+/// A picture that the player made is a saved file like any other: its good copy takes over from a damaged
+/// one.
+Texture* loadSaved(std::string_view name) {
+    Texture* texture = nullptr;
+    saveFolder().readSound(name, [&](std::string_view bytes) {
+        texture = Texture::fromFile(std::string(bytes));
+        return texture || decodeImage(bytes); // One that the painter cannot hold is not damaged.
+    });
+    return texture;
+}
+
 Texture* load(std::string_view file) {
+    if (const auto saved = saveFolder().nameOf(file); saved && saveFolder().exists(*saved))
+        return loadSaved(*saved);
     auto bytes = resources::read(file);
     if (!bytes)
         return nullptr;

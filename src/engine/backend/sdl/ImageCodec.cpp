@@ -66,7 +66,9 @@ std::optional<Size> checkPng(std::string_view bytes) {
 
 std::optional<Image> decodeImage(std::string_view bytes) {
     [[maybe_unused]] static const int ready = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    if (!bytes.starts_with("\x89PNG") && !bytes.starts_with("\xFF\xD8"))
+    // The decoder would pad a JPEG that was cut off before its end marker with grey.
+    const bool isJpeg = bytes.starts_with("\xFF\xD8") && bytes.rfind("\xFF\xD9") != bytes.npos;
+    if (!isJpeg && !bytes.starts_with("\x89PNG"))
         return {};
     const sdl::OwnedSurface surface(
         IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
