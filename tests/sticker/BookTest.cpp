@@ -1,0 +1,221 @@
+// The sticker book, played by touches.
+#include "engine/core/Clock.h"
+#include "engine/io/SaveFolder.h"
+#include "state/CoinService.h"
+#include "sticker/data/StickersService.h"
+#include "sticker/scenes/PackageOpening.h"
+#include "support/Play.h"
+#include "support/RoadWay.h"
+#include "support/StickerWay.h"
+
+using namespace engine;
+using namespace Sticker;
+using testing::SizeIs;
+using way::bookPicture;
+
+namespace {
+
+const std::string kGridTab = bookPicture("home_5");
+const std::string kOk = bookPicture("jbbzjm_ok_1"), kNew = bookPicture("newz");
+
+int packages() {
+    return service().getUsrCardpackageAllNums();
+}
+
+const std::string& pictureOf(int id) {
+    return service().getStickersById(id)->resourceName;
+}
+
+void openHomeWithoutPackages(Player& player) {
+    player.open("StartScene");
+    for (int i = 0; i < 3; ++i)
+        way::openStickerPackage(player);
+}
+
+} // namespace
+
+TEST(StickerBook, FromTheMapAPackagesStickerGoesThroughGridAndDetailOntoItsPage) {
+    Player player;
+    way::startGame(player);
+    player.wait(1);
+    player.tap("newmap/map/map_an_4.png");
+    player.until("StartScene");
+    way::openStickerPackage(player);
+    EXPECT_EQ(packages(), 2);
+    ASSERT_THAT(service().getAllUsrStickers(), SizeIs(3));
+    EXPECT_TRUE(showsText("3 /"));
+    const int id = service().getAllUsrStickers().begin()->first;
+
+    player.tap(kGridTab);
+    player.until("STKStickersScene");
+    EXPECT_THAT(shownStartingWith(kNew), SizeIs(4)); // The tab's too.
+    player.tap(pictureOf(id));
+    player.until("STKDetail");
+    EXPECT_TRUE(showsText("( 0  glued , 1  left )"));
+    player.tap(bookPicture("stick_1"));
+    player.until("STKGalleryScene");
+    way::dragStickerHome(player, id);
+
+    player.tap(kGridTab);
+    player.until("STKStickersScene");
+    EXPECT_FALSE(shows(pictureOf(id)) || shows(kNew));
+    EXPECT_THAT(shownStartingWith(bookPicture("stickz")), SizeIs(2));
+    player.tap(bookPicture("tcbtn_1"));
+    player.until("NewMapScene");
+
+    UsrDataInit restarted;
+    EXPECT_THAT(restarted.getAllUsrStickers(), SizeIs(3));
+    EXPECT_TRUE(restarted.getUsrStickersInfoById(id)->complete);
+    EXPECT_EQ(restarted.getUsrCardpackageInfoByRare(kSuperRare)->count, 0);
+}
+
+TEST(StickerBook, TheLastPackageStartsSixHoursThatSurviveAClockSetBack) {
+    Player player;
+    openHomeWithoutPackages(player);
+    EXPECT_TRUE(showsText("5:") && showsText("59:"));
+    EXPECT_EQ(player.host().countOf("setNotificationNew"), 2); // The other is the first run's reminder.
+
+    wallclock::advance(-30 * 24 * 3600);
+    player.wait(1.5);
+    wallclock::advance(6 * 3600 - 10);
+    player.wait(5);
+    EXPECT_EQ(packages(), 0);
+    player.wait(10);
+    EXPECT_EQ(packages(), 1);
+    EXPECT_TRUE(shows(bookPicture("bzd_7")));
+}
+
+TEST(StickerBook, OnlyAVideoThatWasWatchedPaysAPackage) {
+    Player player;
+    openHomeWithoutPackages(player);
+    for (const bool ready : {false, true}) {
+        player.host().answer("isVideoOnlyReady", ready);
+        player.tap(bookPicture("vdbtn_1"));
+        player.wait(0.5);
+        player.tap(kOk);
+        player.wait(0.5);
+        EXPECT_EQ(player.host().countOf("showVideoOnly"), ready);
+        ASSERT_EQ(shows(bookPicture("jbbzjm_ts_2")), !ready);
+        if (!ready)
+            player.tap(kOk);
+    }
+    for (const int type : {0, -1, 1})
+        player.video(type);
+    player.wait(1);
+    EXPECT_EQ(packages(), 1);
+    EXPECT_TRUE(shows(bookPicture("bzd_7")));
+}
+
+TEST(StickerBook, TwentyPackagesAreDealtFifteenAndThenFive) {
+    Player player;
+    service().setUsrCardpackageCountByRare(kNormal, 17);
+    player.open("StartScene");
+    player.wait(1);
+    EXPECT_THAT(shownStartingWith("stickers/ui/ui_bzd_"), SizeIs(15));
+    for (int i = 0; i < 15; ++i)
+        way::openStickerPackage(player);
+    player.wait(1);
+    EXPECT_THAT(shownStartingWith("stickers/ui/ui_bzd_"), SizeIs(5));
+}
+
+TEST(StickerBook, ALargePackagesStickersLieApartInsideTheWindow) {
+    for (int count = 1; count <= 9; ++count)
+        for (int i = 0; i < count; ++i) {
+            const auto place = [count](int index) {
+                const Point fractions = PackageOpening::restingPlace(index, count);
+                return kSizeDevice.at(fractions.x, fractions.y);
+            };
+            EXPECT_TRUE(Rect(44, 120, 232, 270).contains(place(i))) << i << " of " << count;
+            for (int other = 0; other < i; ++other)
+                EXPECT_GE(distance(place(i), place(other)), 88);
+        }
+}
+
+TEST(Album, ArrowsAndLongSwipesTurnRoundTheEnds) {
+    Player player;
+    player.open("STKGalleryScene", 1);
+    player.tap(bookPicture("xzbtn_1"));
+    player.wait(0.4);
+    EXPECT_TRUE(shows("stickers/packages/tz19/page.jpg") && showsText("19"));
+    for (const auto& [swipe, page] : {std::pair{-50, "19"}, {-51, "1"}, {50, "1"}, {51, "19"}}) {
+        player.drag({160, 400}, {160 + swipe, 400});
+        player.wait(0.4);
+        EXPECT_TRUE(showsText(page)) << swipe;
+    }
+}
+
+TEST(Album, TheChosenStickerComesFirstAndSnapsOnlyWithinThirtyPoints) {
+    Player player({.frameSize = kFrameSizes[2]});
+    service().setStickerId(201);
+    player.open("STKPaperStickers", 1);
+    player.down(pictureOf(201));
+    const auto moveBeside = [&](float gap) {
+        // It bobs until the first move, so the finger may be off its middle.
+        player.move({160, 300});
+        const Point grip = Point{160, 300} - findPicture(pictureOf(201))->box.center();
+        player.move(way::stickerPlace(201) + grip - Point{gap, 0});
+    };
+    moveBeside(31);
+    EXPECT_FALSE(service().getUsrStickersById(201)->complete);
+    moveBeside(29);
+    EXPECT_TRUE(service().getUsrStickersById(201)->complete);
+    player.up();
+    player.wait(1.1);
+    EXPECT_NEAR(distance(findPicture(pictureOf(201))->box.center(), way::stickerPlace(201)), 0, 0.1);
+    EXPECT_TRUE(showsText("1")); // The drag was no swipe.
+}
+
+TEST(Album, AFullPageIsSavedAtOnceCelebratedAndFoundInTheOverview) {
+    Player player(withPixels(kFrameSizes[2]));
+    player.open("STKPaperStickers", 1);
+    for (int id = 205; id >= 200; --id) {
+        player.wait(1.1);
+        EXPECT_FALSE(service().getUsrPhotoPaperById(1)->isDo);
+        way::dragStickerHome(player, id);
+    }
+    EXPECT_TRUE(UsrDataInit().getUsrPhotoPaperInfoById(1)->isDo);
+    player.until("STKObtaincard", 1);
+    player.tap(bookPicture("bgx"));
+    player.until("STKGalleryScene");
+
+    player.tap(bookPicture("xczl_1"));
+    player.until("STKPaperOverview");
+    const Rect thumbnail = findPicture(saveFolder().pathOf("stickers/1.jpg")).value().box;
+    const Color pig = player.colorAt(thumbnail.origin() + thumbnail.size().at(105. / 320, 272. / 480));
+    EXPECT_GT(pig.r, pig.g + 50);
+
+    player.tap("stickers/packages/tz7/tz1_ui.jpg");
+    player.tap(bookPicture("start_1"));
+    player.until("STKGalleryScene");
+    EXPECT_TRUE(shows("stickers/packages/tz7/page.jpg"));
+}
+
+TEST(Shop, EachOfferNeedsItsWholePriceAndAVideoCanMakeItUp) {
+    Player player;
+    player.host().answer("isRewardedVideoReady", true);
+    int row = 0;
+    for (const auto& [price, count, picture] :
+         {std::tuple{400, 10, "kp_2"}, {130, 3, "kp_3"}, {50, 1, "kp_4"}}) {
+        const int before = packages();
+        CoinService::instance()->setCoins(price - 10);
+        player.open("STKMoreScene");
+        const Target button = shownStartingWith(bookPicture("ant_1")).at(row++);
+        player.tap(button);
+        player.wait(0.5);
+        player.tap(kOk);
+        EXPECT_EQ(packages(), before);
+
+        player.video(2);
+        player.wait(1);
+        EXPECT_TRUE(showsText(std::to_string(price)));
+        player.tap("extensions/commonui/ui_ok_1.png");
+        player.wait(1);
+        player.tap(button);
+        player.until("STKObtaincard");
+        EXPECT_TRUE(shows(bookPicture(picture)));
+        EXPECT_EQ(CoinService::instance()->getRemainCoins(), 0);
+        EXPECT_EQ(UsrDataInit().getUsrCardpackageInfoByRare(kSuperRare)->count, before - 2 + count);
+        player.tap(bookPicture("bgx"));
+        player.until("StartScene");
+    }
+}
