@@ -4,6 +4,7 @@
 #include "state/CoinService.h"
 #include "sticker/data/StickersService.h"
 #include "sticker/scenes/PackageOpening.h"
+#include "sticker/scenes/STKGalleryScene.h"
 #include "support/Play.h"
 #include "support/RoadWay.h"
 #include "support/StickerWay.h"
@@ -58,6 +59,7 @@ TEST(StickerBook, FromTheMapAPackagesStickerGoesThroughGridAndDetailOntoItsPage)
 
     player.tap(kGridTab);
     player.until("STKStickersScene");
+    EXPECT_TRUE(saveFolder().exists(STKGalleryScene::thumbnailName(service().getpagenum())));
     EXPECT_FALSE(shows(pictureOf(id)) || shows(kNew));
     EXPECT_THAT(shownStartingWith(bookPicture("stickz")), SizeIs(2));
     player.tap(bookPicture("tcbtn_1"));

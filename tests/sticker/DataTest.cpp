@@ -125,6 +125,16 @@ TEST(UserFiles, AnUnknownStickerIsKeptUnseenAndANewRecordOverwritesNone) {
     EXPECT_EQ(savedEntries("usrstickers")["usrstickers_2"]["usrStickersId"].asString(), "200");
 }
 
+TEST(UserFiles, AnUnknownStickerDoesNotKeepItsPageFromBeingDone) {
+    Player player;
+    UsrDataInit::getUsrDataInstance()->getUsrPhotoPaperInfoById(1)->restId = {999, 200};
+    service().setSaveUsrStickersById(200);
+    service().stickOnPage(1, 200);
+    UsrDataInit restarted;
+    EXPECT_TRUE(restarted.getUsrPhotoPaperInfoById(1)->isDo);
+    EXPECT_THAT(restarted.getUsrPhotoPaperInfoById(1)->restId, ElementsAre(999));
+}
+
 TEST(StickersService, CountsCopiesAndNeverGoesBelowNone) {
     Player player;
     service().setSaveUsrStickersById(200);

@@ -161,7 +161,8 @@ void StickersService::stickOnPage(int pageId, int stickerId) {
     for (const int id : std::vector(page->restId))
         if (const UsrStickers* sticker = getUsrStickersById(id); sticker && sticker->complete)
             setUsrPhotoPaperRestIdById(pageId, id);
-    if (page->restId.empty())
+    // An id that the catalogue lacks stays on the list, but nobody could ever stick it.
+    if (std::ranges::none_of(page->restId, [this](int id) { return getStickersById(id); }))
         setUsrPhotoPaperIsDoById(pageId);
 }
 

@@ -143,14 +143,17 @@ void STKGalleryScene::visitPhoto() const {
 // The ways out.
 
 void STKGalleryScene::leftbtnCall() {
+    visitPhoto();
     director().popScene();
 }
 
 void STKGalleryScene::statrCall() {
+    visitPhoto();
     director().replaceScene(StartScene::scene());
 }
 
 void STKGalleryScene::stickersCall() {
+    visitPhoto();
     director().replaceScene(STKStickersScene::scene());
 }
 

@@ -1,5 +1,5 @@
 // The album. It shows one page at a time; the arrows or a swipe slide the next one in. Each page that is left
-// for another, or for the overview, is saved as a thumbnail.
+// is saved as a thumbnail for the overview.
 #pragma once
 
 #include "sticker/widgets/TopTitleLayer.h"

@@ -20,9 +20,10 @@ namespace {
 struct Offer {
     int packages;
     int coins;
+    int diamonds;
     int pictureNumber;
 };
-constexpr Offer kOffers[] = {{10, 400, 2}, {3, 130, 3}, {1, 50, 4}};
+constexpr Offer kOffers[] = {{10, 400, 200, 2}, {3, 130, 65, 3}, {1, 50, 25, 4}};
 
 constexpr std::string_view kCoin = "stickers/ui/ui_jbd.png";
 constexpr int kPanelZ = 100;
@@ -106,12 +107,20 @@ void STKMoreScene::refreshCostCoins() {
 }
 
 void STKMoreScene::selectCoinCellInScrollItemMenuCallFunc(Node* button) {
-    const Offer& offer = kOffers[button->tag()];
-    if (service().getGemNums() < offer.coins) {
+    buy(button->tag(), kOffers[button->tag()].coins);
+}
+
+void STKMoreScene::selectCellInScrollItemMenuCallFunc(Node* button) {
+    buy(button->tag(), kOffers[button->tag()].diamonds);
+}
+
+void STKMoreScene::buy(int index, int price) {
+    const Offer& offer = kOffers[index];
+    if (service().getGemNums() < price) {
         coinAddbtnCall();
         return;
     }
-    service().setGemNums(-offer.coins);
+    service().setGemNums(-price);
     service().setTime(service().timePdd());
     service().setUsrCardpackageCountByRare(kSuperRare, offer.packages);
     service().setPackeNum(offer.pictureNumber);

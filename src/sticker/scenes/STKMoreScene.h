@@ -32,6 +32,9 @@ private:
     void refreshCostCoins();
     /// Buys the offer whose index is the button's tag.
     void selectCoinCellInScrollItemMenuCallFunc(engine::Node* button);
+    /// The same at its price in diamonds, for that cost mode.
+    void selectCellInScrollItemMenuCallFunc(engine::Node* button);
+    void buy(int index, int price);
     void coinAddbtnCall();
     void WachVideoClick();
     /// To the front page, after a moment and at once.

@@ -1,10 +1,12 @@
 #include "sticker/scenes/STKStickersScene.h"
 
+#include "engine/core/Notices.h"
 #include "sticker/data/StickersService.h"
 #include "sticker/scenes/STKDetail.h"
 #include "sticker/scenes/STKGalleryScene.h"
 #include "sticker/scenes/StartScene.h"
 #include "sticker/widgets/StickersUtil.h"
+#include "toolkit/NoticeNames.h"
 #include "toolkit/WQBgLayer.h"
 
 using namespace engine;
@@ -50,6 +52,7 @@ void STKStickersScene::onTransitionFinished() {
     for (const UsrStickers& sticker : held_)
         if (sticker.isNew)
             service().setUsrStickersIsNewById(sticker.usrStickersId, false);
+    notices().stopObserving(this, kOfferShortcutNotice);
 }
 
 Node* STKStickersScene::nodeInScrollViewAtIndex(STKPopSrcollView* view, int index) {
