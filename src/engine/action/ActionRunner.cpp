@@ -47,7 +47,7 @@ void ActionRunner::startNew() {
 
 void ActionRunner::play(Run& run, int steps) {
     Node* node = run.node;
-    if (run.stopped || !node || !node->isActive())
+    if (run.stopped || !node || !node->isOnStage())
         return;
     acting_ = node;
     if (!std::exchange(run.started, true))

@@ -45,7 +45,6 @@ public:
     Point anchor() const { return anchor_; }
     void setAnchor(Point anchor);
     /// While true, the position is that of the unscaled bottom-left corner.
-    bool ignoresAnchor() const { return ignoresAnchor_; }
     void setIgnoresAnchor(bool ignores);
 
     float scale() const { return scale_.x; }
@@ -144,9 +143,6 @@ public:
     /// Calls `update` every step.
     void scheduleUpdate();
     void unscheduleUpdate();
-    /// Holds this node's own actions and timers, as if it were off stage.
-    void setPaused(bool paused) { paused_ = paused; }
-    bool isActive() const { return onStage_ && !paused_; }
 
     // Touch. While it is enabled and the node is on stage, the `TouchHandler` functions are called.
 
@@ -227,7 +223,6 @@ private:
     bool visible_ = true;
     bool onStage_ = false;
     bool entered_ = false; ///< The transition that brought it on stage has finished.
-    bool paused_ = false;
     bool hasHadTimers_ = false;
 };
 

@@ -61,7 +61,7 @@ bool Scheduler::isScheduled(const Tracked* owner, std::string_view key) const {
 void Scheduler::step() {
     for (std::size_t i = 0; i < due_; ++i) {
         Timer& timer = timers_[i];
-        if (!timer.owner || (timer.node && !timer.node->isActive()) || ++timer.elapsed < timer.interval)
+        if (!timer.owner || (timer.node && !timer.node->isOnStage()) || ++timer.elapsed < timer.interval)
             continue;
         timer.elapsed = 0;
         if (timer.repeat == Repeat::Once)

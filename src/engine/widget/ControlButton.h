@@ -29,7 +29,6 @@ public:
     /// Adds a callback, which may take the button.
     void on(ControlEvent event, Callback<Node*> callback);
     void onTap(Callback<Node*> callback) { on(ControlEvent::TouchUpInside, std::move(callback)); }
-    void removeCallbacks() { listeners_.clear(); }
 
     /// Whether it is drawn a tenth larger while pressed, as it is at first. Its `scale` is not touched.
     void setZoomsOnTouch(bool zooms) { zooms_ = zooms; }

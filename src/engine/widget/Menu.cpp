@@ -8,17 +8,15 @@ Menu::Menu(const std::vector<MenuItem*>& items) {
     takeTouches(kTouchPriority);
 }
 
-void Menu::align(Point direction, float gap) {
-    const auto extent = [&](const Node* item) {
-        return direction.x != 0 ? item->width() * item->scaleX() : item->height() * item->scaleY();
-    };
+void Menu::alignHorizontally(float gap) {
+    const auto extent = [&](const Node* item) { return item->width() * item->scaleX(); };
     float length = -gap;
     for (const Node* item : children())
         length += extent(item) + gap;
 
     float along = -length / 2;
     for (Node* item : children()) {
-        item->setPosition(direction * (along + extent(item) / 2));
+        item->setPosition({along + extent(item) / 2, 0});
         along += extent(item) + gap;
     }
 }

@@ -16,9 +16,8 @@ public:
     static Menu* create(MenuItem* item) { return create({item}); }
     explicit Menu(const std::vector<MenuItem*>& items = {});
 
-    /// Lines the items up from left to right, or from top to bottom, centred on the menu's origin.
-    void alignHorizontally(float gap) { align({1, 0}, gap); }
-    void alignVertically(float gap) { align({0, -1}, gap); }
+    /// Lines the items up from left to right, centred on the menu's origin.
+    void alignHorizontally(float gap);
 
     bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled);
@@ -38,7 +37,6 @@ protected:
     void listenForInput(bool listening) override;
 
 private:
-    void align(Point direction, float gap);
     void press(MenuItem* item);
     void endPress();
 
