@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fmt/core.h>
 #include <iterator>
+#include <limits>
 #include <span>
 
 namespace {
@@ -89,7 +90,7 @@ std::vector<Item> itemsOf(std::span<const Group> groups, typename Item::Type typ
 } // namespace
 
 void GameService::addPlayGameNick() {
-    const int plays = kPlayCount.get() + 1;
+    const int plays = std::min(kPlayCount.get(), std::numeric_limits<int>::max() - 1) + 1;
     kPlayCount.set(plays);
     if (plays % kPlaysBetweenRatings == 0)
         kRatingDue.set(true);

@@ -5,6 +5,8 @@
 #include "engine/io/SaveFolder.h"
 #include "sticker/data/DataInit.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace Sticker {
@@ -20,8 +22,10 @@ bool isTrue(const Value& value) {
     return !text.empty() && text != "0" && text != "false";
 }
 
-int countOf(const Value& record) {
-    return std::max(0, record["count"].asInt());
+/// A number from a damaged file must still be safe to add to.
+int countOf(const Value& record, std::string_view key = "count") {
+    constexpr int kMost = 1'000'000;
+    return std::clamp(record[key].asInt(), 0, kMost);
 }
 
 bool isCompleteUser(const Entries& user) {
@@ -75,10 +79,10 @@ void UsrDataInit::UsrInit() {
         return;
     const Value record(userFile_.entries());
     const Usr user{.usrname = record["usrname"].asString(),
-                   .freeTimes = record["freeTimes"].asInt(),
+                   .freeTimes = countOf(record, "freeTimes"),
                    .dataTime = record["dataTime"].asInt64(),
-                   .cardpackagenums = record["cardpackagenums"].asInt(),
-                   .usrstickersnums = record["usrstickersnums"].asInt(),
+                   .cardpackagenums = countOf(record, "cardpackagenums"),
+                   .usrstickersnums = countOf(record, "usrstickersnums"),
                    .foundnewid = isTrue(record["foundnewid"])};
     users_.emplace(user.usrname, user);
 }
