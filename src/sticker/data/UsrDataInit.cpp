@@ -22,15 +22,22 @@ bool isTrue(const Value& value) {
     return !text.empty() && text != "0" && text != "false";
 }
 
-/// A number from a damaged file must still be safe to add to.
+/// A number from a damaged file must still be safe to add to, and to count out.
 int countOf(const Value& record, std::string_view key = "count") {
-    constexpr int kMost = 1'000'000;
+    constexpr int kMost = 9999;
     return std::clamp(record[key].asInt(), 0, kMost);
 }
 
 bool isCompleteUser(const Entries& user) {
     return std::ranges::all_of(kUserKeys, [&](std::string_view key) { return user.contains(key); }) &&
            user.at("usrname").asString() == kUserName;
+}
+
+std::string pictureOf(const Value& packages, int rare) {
+    for (const auto& [key, package] : packages.asDictionary())
+        if (package["rare"].asInt() == rare)
+            return package["resourceName"].asString();
+    return {};
 }
 
 /// A file is missing only if its starting file is too.
@@ -90,10 +97,12 @@ void UsrDataInit::UsrInit() {
 void UsrDataInit::UsrCardpackageInit() {
     if (!isSaved("usrcardpackage.plist", " UsrCardpackageInit write failed "))
         return;
+    // A saved file may be damaged, so it does not get to say which picture is loaded.
+    const Value starting = loadPropertyList("infoplist/usrcardpackage.plist").value_or(Value{});
     for (const auto& [key, record] : packageFile_.entries()) {
         const UsrCardpackage package{record["usrCardPackageId"].asInt(), record["rare"].asInt(),
                                      countOf(record), isTrue(record["isOpen"]),
-                                     record["resourceName"].asString()};
+                                     pictureOf(starting["usrcardpackage"], record["rare"].asInt())};
         packages_.emplace(package.rare, package);
     }
 }

@@ -98,15 +98,16 @@ void StartScene::initCard() {
 }
 
 void StartScene::addCard(const std::string& picture, int rare, int numberInRarity, int slot) {
+    if (rare == kSuperRare)
+        schedule("cradDongh", 1 + 3 * rng::fraction31(), {this, &StartScene::cradDongh});
+    if (std::ssize(cards_->children()) == kSlotCount)
+        return; // The rest come when these have been opened.
     auto* card = addAt(cards_, MenuItem::create(picture, {}, {this, &StartScene::cardbtnCall}),
                        fraction(0.5 + kSlots[slot].x, 0.5 + kSlots[slot].y));
     card->setTag(rare);
     card->setRotation(kCardTilts[numberInRarity % 3]);
-    card->setVisible(std::ssize(cards_->children()) <= kSlotCount);
     card->setScale(0);
     card->run(scaleTo(0.5f, 1));
-    if (rare == kSuperRare)
-        schedule("cradDongh", 1 + 3 * rng::fraction31(), {this, &StartScene::cradDongh});
 }
 
 void StartScene::cradDongh() {
