@@ -1,5 +1,6 @@
 #include "bench/GameFigures.h"
 
+#include "bench/Finish.h"
 #include "drive/Opener.h"
 #include "drive/Player.h"
 #include "engine/backend/Backend.h"
@@ -55,12 +56,15 @@ void timeChange(benchmark::State& state, Player& player, const Opener& opener) {
     player.step();
     pictures().removeUnused();
     player.step();
+    finishDrawing();
     double slowest = timeFrame([&] {
         opener.open(opener.usualNumber);
         player.step();
     });
-    for ([[maybe_unused]] auto iteration : state)
+    for ([[maybe_unused]] auto iteration : state) {
+        finishDrawing(); // Or a frame that draws into a texture waits for all those before it.
         slowest = std::max(slowest, timeFrame([&] { player.step(); }));
+    }
     state.counters["slowest_ms"] = slowest;
 }
 

@@ -1,6 +1,7 @@
 // Times whole frames of sprites, through the engine and without it; the difference is what the engine costs.
 // With `frames`, `changes` or `launch` it times the game itself, which needs a process of its own.
 #include "bench/EngineSwarm.h"
+#include "bench/Finish.h"
 #include "bench/GameFigures.h"
 #include "bench/Launch.h"
 #include "bench/RawSwarm.h"
@@ -16,20 +17,14 @@ namespace {
 using namespace bench;
 using namespace engine;
 
-/// The driver works behind the program's back; a frame is not over until it has finished.
-void present() {
-    static const auto finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
-    backend().painter->present();
-    finish();
-}
-
 template <class Swarm>
 void timeFrames(benchmark::State& state) {
     Swarm swarm(static_cast<int>(state.range(0)));
     int frame = 0;
     const auto show = [&] {
         swarm.draw(frame++);
-        present();
+        backend().painter->present();
+        finishDrawing();
     };
     show(); // The first frame grows buffers and compiles shaders.
     for ([[maybe_unused]] auto iteration : state)
