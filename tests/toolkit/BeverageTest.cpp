@@ -1,3 +1,4 @@
+#include "drive/Package.h"
 #include "support/Play.h"
 #include "toolkit/BeverageContainerSprite.h"
 
@@ -13,9 +14,9 @@ protected:
         player.open("BaseLayer");
         cup = director().runningScene()->addChild(BeverageContainerSprite::createBeverage());
         cup->setDelegate(this);
-        cup->setContainer("samples/glass.png");
-        cup->setStencil("samples/glass_stencil.png");
-        cup->setBeverage(0, "samples/orange_juice.png", false);
+        cup->setContainer(drive::sample("glass.png"));
+        cup->setStencil(drive::sample("glass_stencil.png"));
+        cup->setBeverage(0, drive::sample("orange_juice.png"), false);
         cup->setFillDistance(100);
     }
 
@@ -59,7 +60,7 @@ TEST_F(Beverage, TwoAreMixedAndThenDrunkWithTheirGarnish) {
     cup->setHasTwoBeverages(true);
     cup->startFillFirstBeverageInContainer();
     player.wait(2);
-    cup->setBeverage(0, "samples/berry_juice.png", true);
+    cup->setBeverage(0, drive::sample("berry_juice.png"), true);
     cup->startFillSecendBeverageInContainer();
     player.wait(2);
     EXPECT_EQ(level(), 100);

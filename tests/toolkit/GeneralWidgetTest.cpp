@@ -1,4 +1,5 @@
 #include "bridge/AppConfig.h"
+#include "drive/Package.h"
 #include "support/Play.h"
 #include "toolkit/BaseLayer.h"
 #include "toolkit/Build.h"
@@ -12,13 +13,13 @@ using namespace testing;
 
 namespace {
 
-constexpr std::string_view kFirstToy = "samples/toy_1.png";
+const std::string kFirstToy = drive::sample("toy_1.png");
 
 TEST(GridPopUp, ADragScrollsWithoutTappingAndTheCloseButtonRemovesIt) {
     Player player;
     player.open("WQScrollView");
     player.wait(0.4);
-    const Shown toy = *findPicture("samples/toy_5.png");
+    const Shown toy = *findPicture(drive::sample("toy_5.png"));
     EXPECT_NEAR(toy.box.top(), 480 - 2 * 102, 0.01);
     const auto hasTurned = [&] { return toy.node->worldBox().width > toy.box.width + 1; };
 
@@ -52,7 +53,7 @@ TEST(WidgetList, HangsFromItsTopMarginAndScrollsToItsBottomMargin) {
     }
     player.drag({160, 50}, {160, 450});
     player.wait(2);
-    EXPECT_NEAR(findPicture("samples/toy_17.png")->box.top(), 20 + 102, 0.5);
+    EXPECT_NEAR(findPicture(drive::sample("toy_17.png"))->box.top(), 20 + 102, 0.5);
 }
 
 TEST(Panels, AButtonAnswersAndTakesThePanelsContainerAway) {

@@ -18,23 +18,24 @@ Path cacheFolder() {
     return chosen ? chosen : Path(g_get_user_cache_dir()) / "petclinic-bake";
 }
 
-void bakeAll(const Path& assets, const Path& package) {
-    const Jobs jobs = packageJobs(assets);
-    const auto [made, removed] = bakePackage(jobs, package, cacheFolder());
+void bakeInto(const Path& folder, const Jobs& jobs) {
+    const auto [made, removed] = bakePackage(jobs, folder, cacheFolder());
     if (made + removed > 0)
-        fmt::print("Baked {} of {} files, removed {}\n", made, jobs.size(), removed);
+        fmt::print("Baked {} of {} files into {}, removed {}\n", made, jobs.size(),
+                   folder.filename().string(), removed);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string assets = BAKE_ASSETS, package = BAKE_PACKAGE;
+    std::string assets = BAKE_ASSETS, package = BAKE_PACKAGE, samples = BAKE_SAMPLES;
     std::vector<std::string> sheet;
     bool listIcons = false;
 
     CLI::App app("Bakes Pet Clinic's pictures, sounds and data files.");
     app.add_option("--assets", assets, "The folder of sources")->check(CLI::ExistingDirectory);
     app.add_option("--out", package, "The package folder");
+    app.add_option("--samples", samples, "The folder of pictures that only the tools and the tests show");
     app.add_option("--sheet", sheet, "SOURCE-OR-PATTERN FILE: write a contact sheet instead")->expected(2);
     app.add_flag("--icons", listIcons, "List the icons' names instead");
     CLI11_PARSE(app, argc, argv);
@@ -45,8 +46,10 @@ int main(int argc, char** argv) {
                 fmt::print("{}\n", name);
         else if (!sheet.empty())
             writeContactSheet(assets, sheet[0], sheet[1]);
-        else
-            bakeAll(assets, package);
+        else {
+            bakeInto(package, packageJobs(assets));
+            bakeInto(samples, sampleJobs(assets));
+        }
     } catch (const std::exception& error) {
         for (const std::string_view line : split(error.what(), '\n'))
             fmt::print(stderr, "error: {}\n", line);

@@ -1,6 +1,7 @@
 // The toolkit's general widgets, each with a small owner to feed it.
 #include "bridge/AppConfig.h"
 #include "drive/Opener.h"
+#include "drive/Package.h"
 #include "drive/RecordingHost.h"
 #include "engine/widget/WidgetButton.h"
 #include "toolkit/BaseLayer.h"
@@ -25,7 +26,7 @@ constexpr int kToyCount = 17;
 constexpr Size kToyCell{105, 102};
 
 std::string toy(int index) {
-    return fmt::format("samples/toy_{}.png", index % kToyCount + 1);
+    return sample(fmt::format("toy_{}.png", index % kToyCount + 1));
 }
 
 /// Fills the grid once its scene runs. A tapped toy turns a little.
@@ -72,16 +73,16 @@ public:
         : cup_(
               addAt(this, BeverageContainerSprite::createBeverage(), windowSize().center() - Point{60, 80})) {
         cup_->setDelegate(this);
-        cup_->setContainer("samples/glass.png");
-        cup_->setStencil("samples/glass_stencil.png");
+        cup_->setContainer(sample("glass.png"));
+        cup_->setStencil(sample("glass_stencil.png"));
         cup_->setHasTwoBeverages(true);
         cup_->setFillDistance(55);
-        addSprite(this, "samples/glass.png", windowSize().center());
+        addSprite(this, sample("glass.png"), windowSize().center());
         pour();
     }
 
     void firstBeverageHalfFinished() override {
-        cup_->setBeverage(kEmpty, "samples/berry_juice.png", true);
+        cup_->setBeverage(kEmpty, sample("berry_juice.png"), true);
         cup_->startFillSecendBeverageInContainer();
     }
     void secondBeverageFillFinished() override {
@@ -95,7 +96,7 @@ private:
     static constexpr float kEmpty = -70;
 
     void pour() {
-        cup_->setBeverage(kEmpty, "samples/orange_juice.png", false);
+        cup_->setBeverage(kEmpty, sample("orange_juice.png"), false);
         cup_->startFillFirstBeverageInContainer();
         cup_->startBubbleFloatAction();
     }
@@ -157,15 +158,15 @@ Openers widgetOpeners() {
         {"VXMessageSprite",
          [](int) {
              addAt(showWidget(),
-                   VXMessageSprite::spriteWithImageAndText("samples/message.png", "Save and share"), kMiddle)
+                   VXMessageSprite::spriteWithImageAndText(sample("message.png"), "Save and share"), kMiddle)
                  ->fadeIn();
          }},
         {"WQAlertView",
          [](int) {
-             showPanel<WQAlertView>("samples/alert.png")
+             showPanel<WQAlertView>(sample("alert.png"))
                  ->setTextMessage("This toy is still locked. Would you like to play with it?");
          }},
-        {"WQShopView", [](int) { showPanel<WQShopView>("samples/shop.png"); }},
+        {"WQShopView", [](int) { showPanel<WQShopView>(sample("shop.png")); }},
         {"WQMenuLockItemImage", openLockItem},
         {"BaseLayer", openBaseLayer},
         {"VXTouchableButton",
