@@ -1,5 +1,6 @@
 #include "engine/scene/Application.h"
 
+#include "engine/backend/Backend.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Director.h"
 
@@ -52,6 +53,91 @@ TEST(MainLoop, CatchesUpOnlyALittleAfterAStallAndNeverRunsAhead) {
     const auto& frames = game.scene->frames;
     EXPECT_EQ(frames[1] - frames[0], 5);
     EXPECT_LE(frames.back() - frames[1], unstalled.count() * kStepsPerSecond + 1);
+}
+
+/// What a window that is minimised at once, and restored after five naps, saw of the loop.
+struct Minimising {
+    bool hidden = false;
+    std::vector<double> naps; ///< Those while minimised.
+    int framesHidden = 0, framesShown = 0;
+};
+
+class MinimisingWindow : public Window {
+public:
+    explicit MinimisingWindow(Minimising& seen) : seen_(seen) {}
+
+    Size frameSize() const override { return {640, 960}; }
+    void poll(std::vector<WindowEvent>& events) override {
+        if (seen_.naps.empty() && !seen_.hidden)
+            events.emplace_back(Lifecycle::Background);
+        else if (seen_.naps.size() == 5 && seen_.hidden)
+            events.emplace_back(Lifecycle::Foreground);
+        else if (seen_.framesShown == 3)
+            events.emplace_back(Lifecycle::Quit);
+        if (!events.empty() && std::holds_alternative<Lifecycle>(events.back()))
+            seen_.hidden = std::get<Lifecycle>(events.back()) == Lifecycle::Background;
+    }
+    void wait(double seconds) override {
+        if (seen_.hidden)
+            seen_.naps.push_back(seconds);
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    }
+
+private:
+    Minimising& seen_;
+};
+
+/// Counts the frames that it is given, minimised or not.
+class CountingPainter : public Painter {
+public:
+    CountingPainter(Minimising& seen, std::unique_ptr<Painter> painter)
+        : seen_(seen), painter_(std::move(painter)) {}
+
+    std::unique_ptr<Surface> upload(const Image& image) override { return painter_->upload(image); }
+    std::unique_ptr<Surface> createTarget(int width, int height) override {
+        return painter_->createTarget(width, height);
+    }
+    void setTarget(Surface* target) override { painter_->setTarget(target); }
+    void setClip(std::optional<Rect> clip) override { painter_->setClip(clip); }
+    void clear(Color colour) override { painter_->clear(colour); }
+    void draw(Surface* surface, Blend blend, std::span<const Vertex> vertices,
+              std::span<const int> indices) override {
+        painter_->draw(surface, blend, vertices, indices);
+    }
+    Image read() override { return painter_->read(); }
+    void present() override { ++(seen_.hidden ? seen_.framesHidden : seen_.framesShown); }
+
+private:
+    Minimising& seen_;
+    std::unique_ptr<Painter> painter_;
+};
+
+/// The game keeps animating, as a careless one might: the loop itself must stop drawing.
+class AnimatingGame : public Application {
+    bool didFinishLaunching() override {
+        director().runScene(make<Scene>());
+        return true;
+    }
+    void didEnterBackground() override {}
+    void willEnterForeground() override {}
+};
+
+TEST(MainLoop, DrawsNothingAndSleepsWhileMinimisedAndDrawsAgainWhenRestored) {
+    Minimising seen;
+    backend() = nullBackend();
+    backend().window = std::make_unique<MinimisingWindow>(seen);
+    backend().painter = std::make_unique<CountingPainter>(seen, std::move(backend().painter));
+    AnimatingGame game;
+    ASSERT_TRUE(game.launch());
+    const auto steps = director().stepCount();
+    game.run();
+
+    EXPECT_EQ(seen.framesHidden, 0);
+    EXPECT_EQ(seen.framesShown, 3);
+    EXPECT_EQ(seen.naps.size(), 5u);
+    for (const double nap : seen.naps)
+        EXPECT_GE(nap, 0.05) << "it spins";
+    EXPECT_LE(director().stepCount() - steps, 3 + 1) << "the background's time is owed";
 }
 
 } // namespace

@@ -65,6 +65,7 @@ void Application::handle(const WindowEvent& event) {
     if (*lifecycle == Lifecycle::Quit)
         return director().end();
     const bool hidden = *lifecycle == Lifecycle::Background;
+    background_ = hidden;
     backend().speaker->setEffectsPaused(hidden);
     asOneFrame([&] { hidden ? didEnterBackground() : willEnterForeground(); });
 }
@@ -85,6 +86,11 @@ void Application::run() {
         for (const auto& event : events)
             handle(event);
 
+        if (background_) {
+            window.wait(kBackgroundNap);
+            pacer.takeDueSteps(); // The time spent there is not owed.
+            continue;
+        }
         const int steps = pacer.takeDueSteps();
         if (steps == 0 || !director().isAnimating()) {
             window.wait(director().isAnimating() ? pacer.secondsToNextStep() : kBackgroundNap);

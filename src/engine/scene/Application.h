@@ -13,7 +13,8 @@ public:
     bool launch();
     /// Takes an event of the window, or of a tool that stands in for it.
     void handle(const WindowEvent& event);
-    /// Plays in real time until the director is ended, then saves. Call `launch` first.
+    /// Plays in real time until the director is ended, then saves. Call `launch` first. In the background it
+    /// neither steps nor draws, and sleeps until an event comes.
     void run();
     /// Makes `run` return. It may be called from any thread, or from a signal handler.
     static void requestQuit();
@@ -22,6 +23,9 @@ protected:
     virtual bool didFinishLaunching() = 0;
     virtual void didEnterBackground() = 0;
     virtual void willEnterForeground() = 0;
+
+private:
+    bool background_ = false;
 };
 
 } // namespace engine

@@ -36,7 +36,8 @@ std::optional<WindowEvent> SdlWindow::translate(const SDL_Event& event) {
     case SDL_QUIT: return Lifecycle::Quit;
     case SDL_APP_WILLENTERBACKGROUND: return setHidden(true);
     case SDL_APP_DIDENTERFOREGROUND: return setHidden(false);
-    case SDL_WINDOWEVENT: return setHidden(SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED);
+    case SDL_WINDOWEVENT:
+        return setHidden(SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
     case SDL_KEYDOWN: return key(event.key);
     case SDL_MOUSEMOTION: return mouse(TouchPhase::Moved, event.motion.which, event.motion.x, event.motion.y);
     case SDL_MOUSEBUTTONDOWN:
