@@ -44,9 +44,13 @@ void openPause(int id) {
     director().pushScene(MiniGamePause::scene());
 }
 
+/// Over a game on the games' page, as in play, so that its home button leads back to the page.
 void openResult(int id) {
+    openPage();
     MiniGameService::getInstance()->setGlobleGameId(id);
-    drive::showWidget(MiniGameResult::scene(24, 8, 36));
+    auto* game = Scene::create();
+    game->addChild(MiniGameResult::scene(24, 8, 36));
+    director().pushScene(game);
 }
 
 MiniGamePropInfo* samplePrize() {

@@ -65,6 +65,7 @@ drive::Openers drive::stickerOpeners() {
         {"STKDetail", openDetail},
         {"STKObtaincard", openReward},
         {"STKMoreScene", [](int) { director().pushScene(STKMoreScene::scene()); }},
-        {"STKwatchVideo", [](int) { showWidget(STKwatchVideo::create()); }},
+        // Popped up as the book does, so that its buttons close it.
+        {"STKwatchVideo", [](int) { STKwatchVideo::create()->popUp(showWidget(Node::create()), 1, {}); }},
     };
 }
