@@ -19,10 +19,14 @@ void treatAll(std::string_view symptom, const std::function<void(Point)>& once) 
         throw Failure(fmt::format("{} cannot be treated", symptom));
 }
 
+/// The desk tool that shows this picture, on the desk or in the hand.
+const Node* holderOf(const Shown& tool) {
+    return dynamic_cast<DeskTool*>(tool.node.get()) ? tool.node.get() : tool.node->parent();
+}
+
 /// From the finger in the middle of a tool to the end that it works with.
 Point reachOf(const Shown& tool) {
-    const Node* holder = dynamic_cast<DeskTool*>(tool.node.get()) ? tool.node.get() : tool.node->parent();
-    return holder->worldPosition() - tool.box.center();
+    return holderOf(tool)->worldPosition() - tool.box.center();
 }
 
 std::vector<std::string_view> stepsOfRoom() {
@@ -36,7 +40,7 @@ std::vector<std::string_view> stepsOfRoom() {
 
 void useAimedTool(Player& player, std::string_view tool) {
     const auto badge = findPicture(way::kLockBadge);
-    if (badge && badge->node->color() == colors::white) {
+    if (badge && badge->node->parent() == holderOf(way::onDesk(tool))) {
         player.tap(way::onDesk(tool));
         way::unlock(player);
     }

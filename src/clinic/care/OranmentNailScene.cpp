@@ -5,6 +5,7 @@
 #include "clinic/care/SpaSecScene.h"
 #include "clinic/popups/OpenMiniGames.h"
 #include "engine/action/Actions.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/PictureCache.h"
 #include "toolkit/Build.h"
 #include "toolkit/WQBgLayer.h"
@@ -66,7 +67,12 @@ Scene* OranmentNailScene::scene() {
 OranmentNailScene::OranmentNailScene(PetKind kind, bool upperPaws) : kind_(kind), upperPaws_(upperPaws) {
     ZQAD::showAD(true, true, 0);
     const CloseUp& closeUp = closeUpOf(upperPaws);
+    // The paws grow with the body behind them, which fills the window, so that on a tall screen they stay
+    // in front of its chest and clear of the face.
     auto* layer = addPinnedLayer(this, anchor::top);
+    const float scale = fillScale(kSizeDevice, windowSize());
+    layer->setScale(scale);
+    layer->setPosition(windowSize().at(0.5, 1) - kSizeDevice.at(0.5, 1) * scale);
     paw_ = addSprite(layer, pictureOf(kind, closeUp.paw), {0, closeUp.pawTop}, 1, anchor::topLeft);
     addSidePieces(layer);
     addNails();

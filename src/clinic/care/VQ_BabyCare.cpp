@@ -14,7 +14,7 @@ using namespace engine;
 VQ_BabyCare::VQ_BabyCare()
     : ItemRoom({.screenName = "VQ_babyCare",
                 .background = "ui_bg_2.png",
-                .displayBackground = "ui_bg_2.png",
+                .displayBackground = "new/ui/ui_bg_2.jpg",
                 .stickyAd = false},
                {.groupPictures = {"yl_ui_np_1.png", "yl_ui_wj_1.png", "yl_ui_bg_1.png", "yl_ui_yl_1.png"},
                 .groupRise = 1.5f,

@@ -87,4 +87,5 @@ void DoctorBaseScene::showDisplayScene() {
         return;
     surgery_.hideMarks();
     endPlay(surgery_.petLayer, book()->ticks());
+    surgery_.leaveTheRoomBehind();
 }

@@ -30,7 +30,13 @@ Surgery::Surgery(Node& room, PetKind kind)
 }
 
 Sprite* Surgery::addFurniture(Node* layer) {
-    return addSprite(layer, "ys_bg.png", kSizeDevice.at(0.5, 0), 0, anchor::bottom);
+    auto* room = addSprite(layer, "ys_bg.png", kSizeDevice.at(0.5, 0), 0, anchor::bottom);
+    addSprite(room, "ys_bg_couch.png", {160, 56}, 0, anchor::bottom);
+    return room;
+}
+
+void Surgery::leaveTheRoomBehind() const {
+    pet->parent()->setOpacity(0);
 }
 
 void Surgery::hideMarks() const {

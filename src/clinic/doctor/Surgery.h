@@ -9,8 +9,10 @@ struct Surgery {
     /// Adds the two layers to the room, at z 1 and 2, and seeds the draws of symptoms and readings.
     Surgery(engine::Node& room, PetKind kind);
 
-    /// The furniture that the pet sits on. It has the coordinates of its layer.
+    /// The room, with the couch that the pet sits on. It has the coordinates of its layer.
     static engine::Sprite* addFurniture(engine::Node* layer);
+    /// Hides the room around the couch, so that the result display shows its own background behind the pet.
+    void leaveTheRoomBehind() const;
 
     bool isToolWorking() const { return workingTool != nullptr; }
     void hideMarks() const;

@@ -48,10 +48,12 @@ void DeskTool::wake() {
     run(wakingPulse(), kPulseTag);
 }
 
+/// The padlock keeps its colours, so that a sleeping tool still shows that it will have to be bought.
 void DeskTool::tint(Color color) {
     setColor(color);
     for (Node* part : children())
-        part->setColor(color);
+        if (part->tag() != kLockBadgeTag)
+            part->setColor(color);
 }
 
 void DeskTool::stopPulsing() {

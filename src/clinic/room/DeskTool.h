@@ -30,7 +30,7 @@ public:
     void setHome(engine::Point home);
     engine::Point home() const { return home_; }
 
-    /// Black, and taking no touch.
+    /// Black but for its padlock, and taking no touch.
     void sleep();
     /// In its colours, taking touches, and pulsing.
     void wake();

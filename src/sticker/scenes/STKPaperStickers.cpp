@@ -17,6 +17,14 @@ constexpr Size kTrayBox{84, 84};
 constexpr int kTrayZ = 1000;
 constexpr int kStuckZ = 99;
 
+/// A place of the tray, raised above the book's bar, whose middle is 5 % up the window and which is 48 points
+/// high, so that the offered sticker bobs down to the bar and not into it.
+Point trayPlace(double across, double up) {
+    const Size window = windowSize();
+    const float lift = window.height * (0.05f - 0.06f) + 24 + kTrayBox.height / 2 + 4;
+    return window.at(across, up) + Point{0, lift};
+}
+
 Point pointOf(const std::map<int, Point>& points, int id) {
     const Point* point = findIn(points, id);
     return point ? *point : Point{};
@@ -66,7 +74,7 @@ void STKPaperStickers::initStickers1(int page) {
 
 void STKPaperStickers::inittiezhi(Node* group, const Stickers& sticker, Sprite* silhouette) {
     auto* button =
-        addAt(group, VXTouchableSprite::create(sticker.resourceName), windowSize().at(0.6, 0.15), kTrayZ);
+        addAt(group, VXTouchableSprite::create(sticker.resourceName), trayPlace(0.6, 0.15), kTrayZ);
     button->addTouchEventListener({this, &STKPaperStickers::touchEvent});
     button->setTouchEnabled(false);
     button->setScale(fitScale(button->size(), kTrayBox));
@@ -79,8 +87,7 @@ void STKPaperStickers::donghuan() {
     VXTouchableSprite* button = tray_.back().button;
     button->stopAllActions();
     button->setZ(kTrayZ); // On top of those that wait.
-    button->run(forever(
-        sequence(moveTo(0.5f, windowSize().at(0.7, 0.15)), moveTo(0.5f, windowSize().at(0.7, 0.06)))));
+    button->run(forever(sequence(moveTo(0.5f, trayPlace(0.7, 0.15)), moveTo(0.5f, trayPlace(0.7, 0.06)))));
     button->setTouchEnabled(true);
 }
 
