@@ -8,6 +8,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fmt/core.h>
+#include <set>
 #include <thread>
 
 using namespace engine;
@@ -48,11 +49,38 @@ PlayerOptions savingTo(const fs::path& folder) {
     return {.saveFolder = folder};
 }
 
-/// Earns by exchanging and by videos, buys packages and opens them.
+/// What can be paid, and what it buys.
+struct Wallet {
+    int coins, diamonds, packages, stickers;
+};
+
+Wallet wallet() {
+    auto& book = Sticker::service();
+    int stickers = 0;
+    for (const auto& [id, sticker] : book.getAllUsrStickers())
+        stickers += sticker.count;
+    return {store().getInt("RemainCoins"), store().getInt("PROJECT_GAME_DIAMOND"),
+            book.getUsrCardpackageAllNums(), stickers};
+}
+
+/// Presses the rightmost of the buttons that show the picture, once they have come to rest.
+void pressRightmost(Player& player, std::string_view picture) {
+    player.untilShown(picture);
+    player.wait(0.8);
+    player.tap(
+        std::ranges::max(shownStartingWith(picture), {}, [](const Shown& button) { return button.box.x; }));
+    player.wait(0.6);
+}
+
+/// Earns diamonds by play and coins by exchange, then buys packages and opens them.
 void spend(Player& player) {
+    way::winDiamonds(player, store().getInt("PROJECT_GAME_DIAMOND") + 1);
+    way::startGame(player);
+    pressRightmost(player, "new/ui/jia1.png"); // The coins' counter is on the right.
+    pressRightmost(player, "new/ui/ui_un_9.png");
     Monkey monkey(player, 3);
     for (int round = 0; round < 3; ++round) {
-        for (const auto screen : {"BuyCoinLayer", "STKMoreScene", "StartScene"}) {
+        for (const auto screen : {"STKMoreScene", "StartScene"}) {
             player.open(screen);
             player.wait(0.6);
             monkey.play(25);
@@ -153,7 +181,8 @@ TEST_P(Saves, ThatAreDamagedStartAndKeepAllThatWasNot) {
 // what was owned after its last whole frame, or after the one that it died in.
 TEST_P(Saves, OfAKilledGameAreThoseOfOneWholeFrame) {
     struct Record {
-        std::array<Belongings, 20000> frames;
+        std::array<Belongings, 40000> frames;
+        std::array<Wallet, 40000> wallets;
         std::atomic<std::size_t> count;
         int diskOperations;
     };
@@ -163,20 +192,38 @@ TEST_P(Saves, OfAKilledGameAreThoseOfOneWholeFrame) {
         Player player(savingTo(folder));
         player.launch();
         record.frames[0] = belongings();
+        record.wallets[0] = wallet();
         record.count = 1;
         saveFolder().disk().setGate(
             [&] { return ++record.diskOperations != fatalOperation || raise(SIGKILL); });
         player.afterEachStep = [&] {
             record.frames.at(record.count) = belongings();
+            record.wallets[record.count] = wallet();
             ++record.count;
         };
         spend(player);
     };
     startFromSoundSave();
     ASSERT_TRUE(succeedsInProcess([&] { run(whole, 0); }));
-    for (const std::size_t part : {0, 1, 2})
-        ASSERT_NE(whole.frames[whole.count - 1][part], owned[part])
-            << "the play leaves " << kFiles[part] << " alone";
+    // Whatever is paid for is received in the same frame, so that no kill can come between.
+    std::set<std::string_view> done;
+    for (std::size_t frame = 1; frame < whole.count; ++frame) {
+        const Wallet &before = whole.wallets[frame - 1], &after = whole.wallets[frame];
+        const bool paid = after.coins < before.coins || after.diamonds < before.diamonds;
+        if (after.diamonds > before.diamonds)
+            done.insert("earns by play");
+        if (after.coins > before.coins && after.diamonds < before.diamonds)
+            done.insert("exchanges");
+        if (after.packages > before.packages && paid)
+            done.insert("buys");
+        if (after.stickers > before.stickers && after.packages < before.packages)
+            done.insert("opens");
+        EXPECT_TRUE(!paid || after.coins > before.coins || after.packages > before.packages)
+            << "frame " << frame;
+        EXPECT_TRUE(after.packages >= before.packages || after.stickers > before.stickers)
+            << "frame " << frame;
+    }
+    EXPECT_THAT(done, testing::ElementsAre("buys", "earns by play", "exchanges", "opens"));
 
     for (int attempt = 0; attempt < stressSize(12, 200) / kShares; ++attempt) {
         startFromSoundSave();
