@@ -266,3 +266,27 @@ TEST(FullDisk, DoesNotStopPlayAndIsWrittenOnceThereIsRoom) {
     EXPECT_THAT(onDisk(), testing::HasSubstr(R"("RemainCoins" "100")"));
     saveFolder().disk().setGate({});
 }
+
+TEST(ReadOnlyFolder, IsReadAndDoesNotStopPlay) {
+    const fs::path folder = fs::temp_directory_path() / fmt::format("pet-clinic-read-only-{}", getpid());
+    ASSERT_TRUE(succeedsInProcess([&] {
+        Player player(savingTo(folder));
+        store().setInt("RemainCoins", 7);
+        player.launch();
+    }));
+    fs::permissions(folder, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    const bool played = succeedsInProcess([&] {
+        // The owner of every file may write wherever it likes.
+        if (geteuid() == 0 && setuid(65534) != 0)
+            throw std::runtime_error("cannot become nobody");
+        Player player(savingTo(folder));
+        way::startGame(player);
+        way::choosePet(player, PetKind::Cat);
+        EXPECT_EQ(way::visitRoom(player, 0), 100);
+        EXPECT_EQ(store().getInt("RemainCoins"), 107);
+    });
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
+    fs::remove_all(folder);
+    EXPECT_TRUE(played);
+}
