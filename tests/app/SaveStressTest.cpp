@@ -26,13 +26,15 @@ constexpr std::string_view kProgress[] = {
     "MaxUnlockMainLevel", "MaxUnlockSubLevel1",   "SubLevelofMainLevel1",
     "CurrentHallLevel",   "play_game_nick_num",   "zhenguan"};
 
-/// What the player owns, as a hash for each of the first four files.
-using Belongings = std::array<std::size_t, 4>;
+/// What the player owns, as a hash for each file.
+using Belongings = std::array<std::size_t, std::size(kFiles)>;
 
-Belongings belongings() {
-    std::array<std::string, 4> texts;
+/// Leaves out the progress key `wild`, if there is one.
+Belongings belongings(std::string_view wild = {}) {
+    std::array<std::string, std::size(kFiles)> texts;
     for (const auto key : kProgress)
-        texts[0] += fmt::format("{} ", store().getInt(key));
+        if (key != wild)
+            texts[0] += fmt::format("{} ", store().getInt(key));
     auto& book = Sticker::service();
     for (int rarity = 0; rarity < 3; ++rarity)
         texts[1] += fmt::format("{} ", book.getUsrCardpackageByRare(rarity)->count);
@@ -40,6 +42,9 @@ Belongings belongings() {
         texts[2] += fmt::format("{}:{} ", id, sticker.count);
     for (const auto& [id, page] : book.getAllUsrPhotoPaper())
         texts[3] += fmt::format("{}:{} ", id, page.restId.size());
+    if (const auto* user = book.getUsrInfoByUsrName(Sticker::kUserName))
+        texts[4] = fmt::format("{} {} {} {}", user->freeTimes, user->dataTime, user->cardpackagenums,
+                               user->usrstickersnums);
     Belongings hashes;
     std::ranges::transform(texts, hashes.begin(), std::hash<std::string>{});
     return hashes;
@@ -55,12 +60,13 @@ struct Wallet {
 };
 
 Wallet wallet() {
-    auto& book = Sticker::service();
-    int stickers = 0;
+    const auto& book = Sticker::service();
+    Wallet owned{store().getInt("RemainCoins"), store().getInt("PROJECT_GAME_DIAMOND"), 0, 0};
+    for (const int rarity : Sticker::kRarities)
+        owned.packages += book.getUsrCardpackageByRare(rarity)->count;
     for (const auto& [id, sticker] : book.getAllUsrStickers())
-        stickers += sticker.count;
-    return {store().getInt("RemainCoins"), store().getInt("PROJECT_GAME_DIAMOND"),
-            book.getUsrCardpackageAllNums(), stickers};
+        owned.stickers += sticker.count;
+    return owned;
 }
 
 /// Presses the rightmost of the buttons that show the picture, once they have come to rest.
@@ -100,7 +106,8 @@ protected:
                 Sticker::service().setSaveUsrStickersById(id);
             Sticker::service().setUsrCardpackageCountByRare(2, 9);
             Sticker::service().stickOnPage(Sticker::service().getPhotoPaperIdByStickersId(200), 200);
-            owned = belongings();
+            for (std::size_t key = 0; key < std::size(kProgress); ++key)
+                owned[key] = belongings(kProgress[key]);
         };
         EXPECT_TRUE(succeedsInProcess(fill));
     }
@@ -132,7 +139,8 @@ protected:
         return kind == 1;
     }
 
-    void giveWildValue() {
+    /// Gives a progress key a wild value, in a store that is sound, and returns the key's place.
+    std::size_t giveWildValue() {
         const Store::Value kWild[] = {std::int64_t{-1},
                                       std::int64_t{2147483647},
                                       std::int64_t{-2147483648},
@@ -140,12 +148,16 @@ protected:
                                       1e30,
                                       true,
                                       std::string("cat")};
-        store().set(kProgress[below(std::size(kProgress))], kWild[below(std::size(kWild))]);
+        const std::size_t key = below(std::size(kProgress));
+        store().set(kProgress[key], kWild[below(std::size(kWild))]);
+        return key;
     }
 
     const fs::path root = fs::temp_directory_path() / fmt::format("pet-clinic-stress-{}", getpid());
     const fs::path sound = root / "sound", folder = root / "played";
-    Belongings& owned = shared<Belongings>();
+    /// All that the sound save holds but each progress key in turn.
+    std::array<Belongings, std::size(kProgress)>& owned =
+        shared<std::array<Belongings, std::size(kProgress)>>();
     std::mt19937 random{static_cast<unsigned>(GetParam())};
 };
 
@@ -165,11 +177,11 @@ TEST_P(Saves, ThatAreDamagedStartAndKeepAllThatWasNot) {
         }
         const auto play = [&] {
             Player player(savingTo(folder));
+            const std::size_t wild = giveWildValue();
             player.launch();
-            const Belongings kept = belongings();
+            const Belongings kept = belongings(kProgress[wild]);
             for (std::size_t i = 0; i < kept.size(); ++i)
-                EXPECT_TRUE(mayDiffer[i] || kept[i] == owned[i]) << kFiles[i];
-            giveWildValue();
+                EXPECT_TRUE(mayDiffer[i] || kept[i] == owned[wild][i]) << kFiles[i];
             way::startGame(player);
             Monkey(player, attempt).play(120);
         };

@@ -53,7 +53,10 @@ std::string playEverything() {
     EXPECT_EQ(store().getInt("RemainCoins"), 4 * kCoinsPerPet);
     EXPECT_EQ(store().getInt("MaxUnlockSubLevel4"), 12);
     EXPECT_EQ(player.host().countOf("showVideoOnly"), 0);
-    EXPECT_EQ(Sticker::service().getUsrCardpackageAllNums(), kPackagesAtStart + 4 * 6) << "one a stop";
+    int packages = 0; // Counting them all would write the count down.
+    for (const int rarity : Sticker::kRarities)
+        packages += Sticker::service().getUsrCardpackageByRare(rarity)->count;
+    EXPECT_EQ(packages, kPackagesAtStart + 4 * 6) << "one a stop";
     for (const char* tool : {"Blower", "runFu", "zhenguan", "xindiantu", "naodian"})
         EXPECT_EQ(store().getInt(tool), 1) << tool;
     return finalState(player);
