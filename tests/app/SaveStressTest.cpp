@@ -8,6 +8,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fmt/core.h>
+#include <set>
 #include <thread>
 
 using namespace engine;
@@ -25,13 +26,15 @@ constexpr std::string_view kProgress[] = {
     "MaxUnlockMainLevel", "MaxUnlockSubLevel1",   "SubLevelofMainLevel1",
     "CurrentHallLevel",   "play_game_nick_num",   "zhenguan"};
 
-/// What the player owns, as a hash for each of the first four files.
-using Belongings = std::array<std::size_t, 4>;
+/// What the player owns, as a hash for each file.
+using Belongings = std::array<std::size_t, std::size(kFiles)>;
 
-Belongings belongings() {
-    std::array<std::string, 4> texts;
+/// Leaves out the progress key `wild`, if there is one.
+Belongings belongings(std::string_view wild = {}) {
+    std::array<std::string, std::size(kFiles)> texts;
     for (const auto key : kProgress)
-        texts[0] += fmt::format("{} ", store().getInt(key));
+        if (key != wild)
+            texts[0] += fmt::format("{} ", store().getInt(key));
     auto& book = Sticker::service();
     for (int rarity = 0; rarity < 3; ++rarity)
         texts[1] += fmt::format("{} ", book.getUsrCardpackageByRare(rarity)->count);
@@ -39,6 +42,9 @@ Belongings belongings() {
         texts[2] += fmt::format("{}:{} ", id, sticker.count);
     for (const auto& [id, page] : book.getAllUsrPhotoPaper())
         texts[3] += fmt::format("{}:{} ", id, page.restId.size());
+    if (const auto* user = book.getUsrInfoByUsrName(Sticker::kUserName))
+        texts[4] = fmt::format("{} {} {} {}", user->freeTimes, user->dataTime, user->cardpackagenums,
+                               user->usrstickersnums);
     Belongings hashes;
     std::ranges::transform(texts, hashes.begin(), std::hash<std::string>{});
     return hashes;
@@ -48,11 +54,39 @@ PlayerOptions savingTo(const fs::path& folder) {
     return {.saveFolder = folder};
 }
 
-/// Earns by exchanging and by videos, buys packages and opens them.
+/// What can be paid, and what it buys.
+struct Wallet {
+    int coins, diamonds, packages, stickers;
+};
+
+Wallet wallet() {
+    const auto& book = Sticker::service();
+    Wallet owned{store().getInt("RemainCoins"), store().getInt("PROJECT_GAME_DIAMOND"), 0, 0};
+    for (const int rarity : Sticker::kRarities)
+        owned.packages += book.getUsrCardpackageByRare(rarity)->count;
+    for (const auto& [id, sticker] : book.getAllUsrStickers())
+        owned.stickers += sticker.count;
+    return owned;
+}
+
+/// Presses the rightmost of the buttons that show the picture, once they have come to rest.
+void pressRightmost(Player& player, std::string_view picture) {
+    player.untilShown(picture);
+    player.wait(0.8);
+    player.tap(
+        std::ranges::max(shownStartingWith(picture), {}, [](const Shown& button) { return button.box.x; }));
+    player.wait(0.6);
+}
+
+/// Earns diamonds by play and coins by exchange, then buys packages and opens them.
 void spend(Player& player) {
+    way::winDiamonds(player, store().getInt("PROJECT_GAME_DIAMOND") + 1);
+    way::startGame(player);
+    pressRightmost(player, "new/ui/jia1.png"); // The coins' counter is on the right.
+    pressRightmost(player, "new/ui/ui_un_9.png");
     Monkey monkey(player, 3);
     for (int round = 0; round < 3; ++round) {
-        for (const auto screen : {"BuyCoinLayer", "STKMoreScene", "StartScene"}) {
+        for (const auto screen : {"STKMoreScene", "StartScene"}) {
             player.open(screen);
             player.wait(0.6);
             monkey.play(25);
@@ -72,7 +106,8 @@ protected:
                 Sticker::service().setSaveUsrStickersById(id);
             Sticker::service().setUsrCardpackageCountByRare(2, 9);
             Sticker::service().stickOnPage(Sticker::service().getPhotoPaperIdByStickersId(200), 200);
-            owned = belongings();
+            for (std::size_t key = 0; key < std::size(kProgress); ++key)
+                owned[key] = belongings(kProgress[key]);
         };
         EXPECT_TRUE(succeedsInProcess(fill));
     }
@@ -104,7 +139,8 @@ protected:
         return kind == 1;
     }
 
-    void giveWildValue() {
+    /// Gives a progress key a wild value, in a store that is sound, and returns the key's place.
+    std::size_t giveWildValue() {
         const Store::Value kWild[] = {std::int64_t{-1},
                                       std::int64_t{2147483647},
                                       std::int64_t{-2147483648},
@@ -112,12 +148,16 @@ protected:
                                       1e30,
                                       true,
                                       std::string("cat")};
-        store().set(kProgress[below(std::size(kProgress))], kWild[below(std::size(kWild))]);
+        const std::size_t key = below(std::size(kProgress));
+        store().set(kProgress[key], kWild[below(std::size(kWild))]);
+        return key;
     }
 
     const fs::path root = fs::temp_directory_path() / fmt::format("pet-clinic-stress-{}", getpid());
     const fs::path sound = root / "sound", folder = root / "played";
-    Belongings& owned = shared<Belongings>();
+    /// All that the sound save holds but each progress key in turn.
+    std::array<Belongings, std::size(kProgress)>& owned =
+        shared<std::array<Belongings, std::size(kProgress)>>();
     std::mt19937 random{static_cast<unsigned>(GetParam())};
 };
 
@@ -137,11 +177,11 @@ TEST_P(Saves, ThatAreDamagedStartAndKeepAllThatWasNot) {
         }
         const auto play = [&] {
             Player player(savingTo(folder));
+            const std::size_t wild = giveWildValue();
             player.launch();
-            const Belongings kept = belongings();
+            const Belongings kept = belongings(kProgress[wild]);
             for (std::size_t i = 0; i < kept.size(); ++i)
-                EXPECT_TRUE(mayDiffer[i] || kept[i] == owned[i]) << kFiles[i];
-            giveWildValue();
+                EXPECT_TRUE(mayDiffer[i] || kept[i] == owned[wild][i]) << kFiles[i];
             way::startGame(player);
             Monkey(player, attempt).play(120);
         };
@@ -153,7 +193,8 @@ TEST_P(Saves, ThatAreDamagedStartAndKeepAllThatWasNot) {
 // what was owned after its last whole frame, or after the one that it died in.
 TEST_P(Saves, OfAKilledGameAreThoseOfOneWholeFrame) {
     struct Record {
-        std::array<Belongings, 20000> frames;
+        std::array<Belongings, 40000> frames;
+        std::array<Wallet, 40000> wallets;
         std::atomic<std::size_t> count;
         int diskOperations;
     };
@@ -163,20 +204,38 @@ TEST_P(Saves, OfAKilledGameAreThoseOfOneWholeFrame) {
         Player player(savingTo(folder));
         player.launch();
         record.frames[0] = belongings();
+        record.wallets[0] = wallet();
         record.count = 1;
         saveFolder().disk().setGate(
             [&] { return ++record.diskOperations != fatalOperation || raise(SIGKILL); });
         player.afterEachStep = [&] {
             record.frames.at(record.count) = belongings();
+            record.wallets[record.count] = wallet();
             ++record.count;
         };
         spend(player);
     };
     startFromSoundSave();
     ASSERT_TRUE(succeedsInProcess([&] { run(whole, 0); }));
-    for (const std::size_t part : {0, 1, 2})
-        ASSERT_NE(whole.frames[whole.count - 1][part], owned[part])
-            << "the play leaves " << kFiles[part] << " alone";
+    // Whatever is paid for is received in the same frame, so that no kill can come between.
+    std::set<std::string_view> done;
+    for (std::size_t frame = 1; frame < whole.count; ++frame) {
+        const Wallet &before = whole.wallets[frame - 1], &after = whole.wallets[frame];
+        const bool paid = after.coins < before.coins || after.diamonds < before.diamonds;
+        if (after.diamonds > before.diamonds)
+            done.insert("earns by play");
+        if (after.coins > before.coins && after.diamonds < before.diamonds)
+            done.insert("exchanges");
+        if (after.packages > before.packages && paid)
+            done.insert("buys");
+        if (after.stickers > before.stickers && after.packages < before.packages)
+            done.insert("opens");
+        EXPECT_TRUE(!paid || after.coins > before.coins || after.packages > before.packages)
+            << "frame " << frame;
+        EXPECT_TRUE(after.packages >= before.packages || after.stickers > before.stickers)
+            << "frame " << frame;
+    }
+    EXPECT_THAT(done, testing::ElementsAre("buys", "earns by play", "exchanges", "opens"));
 
     for (int attempt = 0; attempt < stressSize(12, 200) / kShares; ++attempt) {
         startFromSoundSave();
@@ -218,4 +277,28 @@ TEST(FullDisk, DoesNotStopPlayAndIsWrittenOnceThereIsRoom) {
     player.wait(2.1);
     EXPECT_THAT(onDisk(), testing::HasSubstr(R"("RemainCoins" "100")"));
     saveFolder().disk().setGate({});
+}
+
+TEST(ReadOnlyFolder, IsReadAndDoesNotStopPlay) {
+    const fs::path folder = fs::temp_directory_path() / fmt::format("pet-clinic-read-only-{}", getpid());
+    ASSERT_TRUE(succeedsInProcess([&] {
+        Player player(savingTo(folder));
+        store().setInt("RemainCoins", 7);
+        player.launch();
+    }));
+    fs::permissions(folder, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    const bool played = succeedsInProcess([&] {
+        // The owner of every file may write wherever it likes.
+        if (geteuid() == 0 && setuid(65534) != 0)
+            throw std::runtime_error("cannot become nobody");
+        Player player(savingTo(folder));
+        way::startGame(player);
+        way::choosePet(player, PetKind::Cat);
+        EXPECT_EQ(way::visitRoom(player, 0), 100);
+        EXPECT_EQ(store().getInt("RemainCoins"), 107);
+    });
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
+    fs::remove_all(folder);
+    EXPECT_TRUE(played);
 }

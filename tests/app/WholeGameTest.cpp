@@ -1,9 +1,12 @@
 // From an empty save to the end of the tiger's last room, as a child would play it.
 #include "app/Stress.h"
 #include "drive/Json.h"
+#include "engine/io/SaveFolder.h"
 #include "engine/scene/Texture.h"
+#include "sticker/data/StickersService.h"
 #include "support/WholeWay.h"
 
+#include <filesystem>
 #include <malloc.h>
 #include <numeric>
 
@@ -14,6 +17,7 @@ namespace {
 constexpr int kRoomCoins[] = {100, 100, 120, 80, 120, 120, 80};
 constexpr int kCoinsPerPet = std::accumulate(std::begin(kRoomCoins), std::end(kRoomCoins), 0);
 constexpr int kLockedTools = 5;
+constexpr int kPackagesAtStart = 3;
 
 void playRoad(Player& player, PetKind pet, bool withStops) {
     way::choosePet(player, pet);
@@ -25,7 +29,19 @@ void playRoad(Player& player, PetKind pet, bool withStops) {
     }
 }
 
-/// Returns the final state.
+/// What is shown and stored, with every file of the save folder.
+std::string finalState(Player& player) {
+    saveFolder().flush();
+    std::set<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(saveFolder().pathOf("")))
+        if (entry.is_regular_file())
+            files.insert(entry.path());
+    std::string state = describe(player);
+    for (const auto& file : files)
+        state += file.filename().string() + '\n' + Disk::read(file.string()).value_or("");
+    return state;
+}
+
 std::string playEverything() {
     Player player({.seed = 5});
     way::winDiamonds(player, kLockedTools * 20);
@@ -37,9 +53,13 @@ std::string playEverything() {
     EXPECT_EQ(store().getInt("RemainCoins"), 4 * kCoinsPerPet);
     EXPECT_EQ(store().getInt("MaxUnlockSubLevel4"), 12);
     EXPECT_EQ(player.host().countOf("showVideoOnly"), 0);
+    int packages = 0; // Counting them all would write the count down.
+    for (const int rarity : Sticker::kRarities)
+        packages += Sticker::service().getUsrCardpackageByRare(rarity)->count;
+    EXPECT_EQ(packages, kPackagesAtStart + 4 * 6) << "one a stop";
     for (const char* tool : {"Blower", "runFu", "zhenguan", "xindiantu", "naodian"})
         EXPECT_EQ(store().getInt(tool), 1) << tool;
-    return describe(player);
+    return finalState(player);
 }
 
 } // namespace
@@ -48,7 +68,9 @@ TEST(WholeGame, IsPlayedToItsEndAndAlikeForOneSeed) {
     auto& twinState = shared<std::size_t>();
     const pid_t twin = startProcess([&] { twinState = std::hash<std::string>{}(playEverything()); });
     const std::size_t state = std::hash<std::string>{}(playEverything());
-    waitpid(twin, nullptr, 0);
+    int status = -1;
+    waitpid(twin, &status, 0);
+    EXPECT_EQ(status, 0) << "the twin failed";
     EXPECT_EQ(state, twinState);
 }
 

@@ -77,9 +77,17 @@ quit
 
 earned=$(coins)
 ((${earned:-0} >= 20)) || fail "the bath paid ${earned:-nothing}"
+# The samples are signed, so silence is all zero bytes.
 (($(tr -d '\0' <"$work/heard.raw" | wc -c) > 100000)) || fail "nothing was heard"
 
+# The map's counter logs what it shows.
 start
+until_scene 2 click 160 240
+deadline=$((SECONDS + 30))
+until grep -q "coin = $earned\." "$work/game.log"; do
+    ((SECONDS < deadline)) || fail "the map does not show $earned coins"
+    sleep 0.2
+done
 quit
 [[ $(coins) == "$earned" ]] || fail "$earned coins became $(coins)"
-echo "earned and kept $earned coins"
+echo "earned, kept and showed $earned coins"
