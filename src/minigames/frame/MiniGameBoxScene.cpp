@@ -15,10 +15,14 @@ constexpr double kBoxPlaces[][3] = {{0.5}, {0.3, 0.7}, {0.25, 0.5, 0.75}};
 
 } // namespace
 
+Scene* MiniGameBoxScene::scene(int boxes) {
+    return sceneOnFair(make<MiniGameBoxScene>(boxes));
+}
+
 MiniGameBoxScene::MiniGameBoxScene(int boxes) {
     showBanner(false);
     auto* curtain = addCurtain(this);
-    curtain->run(fadeTo(0.3f, 150));
+    curtain->run(fadeTo(0.3f, kFairCurtainOpacity));
     bar_ = addPanel(curtain, "boxBar.png");
     addUiSprite(bar_, "choose.png", fraction(0.5, 0.84));
     doneMenu_ = bar_->addChild(Menu::create(

@@ -5,9 +5,8 @@
 
 class MiniGameBoxScene : public MiniGameBaseLayer {
 public:
-    static engine::Scene* scene(int boxes) {
-        return engine::Scene::create(engine::make<MiniGameBoxScene>(boxes));
-    }
+    /// On the fair, which the curtain dims.
+    static engine::Scene* scene(int boxes);
     explicit MiniGameBoxScene(int boxes);
 
 private:
