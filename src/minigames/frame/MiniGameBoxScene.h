@@ -17,6 +17,7 @@ private:
 
     engine::Sprite* bar_;
     engine::Menu* doneMenu_;
+    engine::Sprite* hint_ = nullptr; ///< A tapping hand on the middle box, until one is chosen.
     int winningTag_ = 0;
     bool won_ = false;
 };
