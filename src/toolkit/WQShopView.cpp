@@ -5,9 +5,9 @@
 using namespace engine;
 
 WQShopView::WQShopView(std::string_view picture) : PopInPanel(picture) {
-    addMenuButton(this, {"ui_fh_btn.png", "ui_fh_btn1.png"}, fraction(0.5, 1.0 / 9),
+    addMenuButton(this, {"ui_fh_btn.png", "ui_fh_btn1.png"}, fraction(0.5, 0.15),
                   {this, &WQShopView::closeMenu});
-    auto* offer = addMenuButton(this, {"ui_jq_btn.png", "ui_jq_btn1.png"}, fraction(0.5, 0.6));
+    auto* offer = addMenuButton(this, {"ui_jq_btn.png", "ui_jq_btn1.png"}, fraction(0.5, 0.62));
     auto* caption =
         addLabel(offer, "Get Free Coins", {.size = 18, .font = "MarkerFelt-Thin", .align = Align::Left},
                  {255, 255, 162}, fraction(0.25, 0.5));

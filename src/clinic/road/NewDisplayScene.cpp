@@ -14,9 +14,10 @@
 using namespace engine;
 
 NewDisplayScene::NewDisplayScene(Node* pet)
-    : PetDisplay(pet, "NewDisplayScene"), subLevel_(HallService::instance()->getCurrentSubLevel()) {
-    addButton(this, {"new/ui/ui_nextbtn.png"}, fraction(0.5, 0.1),
-              {this, &NewDisplayScene::replayButtonCallback}, {.sound = kMainButtonSound, .z = 1});
+    : PetDisplay(pet, "NewDisplayScene"), subLevel_(HallService::instance()->getCurrentSubLevel()),
+      settleButton_(addButton(this, {"new/ui/ui_nextbtn.png"}, fraction(0.5, 0.1),
+                              {this, &NewDisplayScene::replayButtonCallback},
+                              {.sound = kMainButtonSound, .z = 1})) {
     addTopButtons();
 }
 
@@ -54,6 +55,8 @@ void NewDisplayScene::replayButtonCallback() {
     account->btnAnimation();
     account->getNextButton()->onTap({this, &NewDisplayScene::toNextScene});
     account->getRetryButton()->onTap({this, &NewDisplayScene::toRetryScene});
+    account->closeOn(account->getCancleButton(), {this, [this] { settleButton_->setVisible(true); }});
+    settleButton_->setVisible(false);
 }
 
 /// It runs in the frame in which the settlement pays, so the coins and the progress are saved together.

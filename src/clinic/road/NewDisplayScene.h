@@ -23,4 +23,6 @@ private:
     void toRetryScene();
 
     int subLevel_; ///< Of the room that was just played.
+    /// Hidden while the settlement is open, whose own buttons stand where it does on a short screen.
+    engine::Node* settleButton_;
 };

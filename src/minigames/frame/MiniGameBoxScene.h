@@ -5,9 +5,8 @@
 
 class MiniGameBoxScene : public MiniGameBaseLayer {
 public:
-    static engine::Scene* scene(int boxes) {
-        return engine::Scene::create(engine::make<MiniGameBoxScene>(boxes));
-    }
+    /// On the fair, which the curtain dims.
+    static engine::Scene* scene(int boxes);
     explicit MiniGameBoxScene(int boxes);
 
 private:
@@ -18,6 +17,7 @@ private:
 
     engine::Sprite* bar_;
     engine::Menu* doneMenu_;
+    engine::Sprite* hint_ = nullptr; ///< A tapping hand on the middle box, until one is chosen.
     int winningTag_ = 0;
     bool won_ = false;
 };

@@ -23,12 +23,12 @@ Saved<int> money() {
 
 Scene* MiniGameCommomPopLayer::scene(MiniGamePropInfo* prize) {
     MiniGameService::getInstance()->propInfo = prize;
-    return Scene::create(make<MiniGameCommomPopLayer>());
+    return sceneOnFair(make<MiniGameCommomPopLayer>());
 }
 
 MiniGameCommomPopLayer::MiniGameCommomPopLayer() {
     auto* curtain = addCurtain(this);
-    curtain->run(fadeTo(0.3f, 150));
+    curtain->run(fadeTo(0.3f, kFairCurtainOpacity));
     auto* panel = addPanel(curtain, "mb1.png");
     addUiButton(panel, "win1.png", "win2.png", fraction(0.5, 0.35),
                 {this, &MiniGameCommomPopLayer::UseThisProp});

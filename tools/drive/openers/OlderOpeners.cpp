@@ -13,6 +13,7 @@
 #include "engine/core/Notices.h"
 #include "state/GameSharedService.h"
 #include "state/HallService.h"
+#include "toolkit/Build.h"
 #include "toolkit/Layout.h"
 #include "toolkit/WQBgLayer.h"
 
@@ -71,14 +72,15 @@ void openAccount(int usedTools) {
     openDialog<AccountLayer>(drive::showWidget())->setPicture(tools, used);
 }
 
-/// The box, in a scene that pays for videos and then shows the badge in a bar of its own.
+/// The box, in the coin shop's stall, in a scene that pays for videos; then the badge on a gift button in the
+/// top right corner.
 void openDailyBonus(int) {
     using Bonus = vx::DailyBonusNode;
     Scene* scene = drive::showWidget(make<WQIAPScene>());
-    auto* bar = scene->addChild(ColorLayer::create({142, 111, 216}, {scene->width(), 44}));
-    bar->setY(scene->height() - 56);
+    scene->addChild(WQBgLayer::layerWithFile("new/ui/ui_tcbg.jpg"), -1);
+    auto* gift = addSprite(scene, "new/ui/ui_btnn_1.png", scene->size().at(1, 1) - Point{40, 66});
     notices().observe(Bonus::kAddBadgeNotice,
-                      {bar, [bar] { Bonus::CreatDailyBonusBox(bar, Bonus::BonusType::Badge); }});
+                      {gift, [gift] { Bonus::CreatDailyBonusBox(gift, Bonus::BonusType::Badge); }});
     Bonus::CreatDailyBonusBox(scene, Bonus::BonusType::Box);
 }
 
