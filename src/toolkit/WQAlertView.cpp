@@ -10,8 +10,8 @@ WQAlertView::WQAlertView(std::string_view picture) : PopInPanel(picture) {
     addMenuButton(this, {"ui_gb.png", "ui_gb1.png"}, fraction(1, 1), answering(Answer::Close),
                   {.anchor = anchor::topRight});
 
-    auto* unlock = createAction("Unlock Now", Answer::UnlockNow);
-    auto* menu = Menu::create({unlock, createAction("Free Coins", Answer::FreeCoins)});
+    auto* unlock = createAction("Unlock Now", "ui_sth_unlock.png", Answer::UnlockNow);
+    auto* menu = Menu::create({unlock, createAction("Free Coins", "ui_sth_coin.png", Answer::FreeCoins)});
     menu->alignHorizontally(-30);
     addAt(this, menu, {width() * 3 / 7, unlock->height() / 2 + 15});
 }
@@ -23,10 +23,16 @@ Callback<Node*> WQAlertView::answering(Answer answer) {
             }};
 }
 
-MenuItem* WQAlertView::createAction(std::string caption, Answer answer) {
+MenuItem* WQAlertView::createAction(std::string caption, std::string_view symbol, Answer answer) {
+    // The picture leaves 18 points clear on either side, which the overlap of the two takes up. The symbol
+    // stands at the button's left end and the caption fills the rest.
+    constexpr float kClear = 18, kSymbolEnd = 42;
     auto* item = MenuItem::create("ui_sth_btn.png", "ui_sth_btn1.png", answering(answer));
-    addLabel(item, std::move(caption), {.size = 14, .font = "Georgia-Bold", .box = {item->width(), 18}},
-             {230, 230, 230}, kMiddle);
+    const float middle = item->height() / 2 + 1;
+    addSprite(item, symbol, Point{kClear + 13, middle});
+    const float captionWidth = item->width() - kClear - kSymbolEnd;
+    addLabel(item, std::move(caption), {.size = 14, .font = "Georgia-Bold", .box = {captionWidth, 18}},
+             {230, 230, 230}, Point{kSymbolEnd + captionWidth / 2, middle});
     return item;
 }
 

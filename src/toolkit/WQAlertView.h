@@ -23,7 +23,8 @@ protected:
 
 private:
     engine::Callback<engine::Node*> answering(Answer answer);
-    engine::MenuItem* createAction(std::string caption, Answer answer);
+    /// A green button with a symbol and a caption.
+    engine::MenuItem* createAction(std::string caption, std::string_view symbol, Answer answer);
 
     bool hasMessage_ = false;
 };

@@ -1,6 +1,7 @@
 #include "minigames/breakout/Ball.h"
 
 #include "minigames/frame/MiniGameUtil.h"
+#include "toolkit/Build.h"
 
 using namespace engine;
 
@@ -11,6 +12,8 @@ constexpr float kSpeed = 4;
 } // namespace
 
 Ball::Ball() : Sprite(MiniGameUtil::getBreakOutPath("qiu.png")) {
+    // A glow behind it, to be followed by eye; its hits go by its own picture alone.
+    addSprite(this, MiniGameUtil::getBreakOutPath("qiu_glow.png"), kMiddle, -1);
     const float angle =
         toRadians(createRandomInt(0, 99) <= 49 ? createRandomInt(25, 75) : createRandomInt(115, 165));
     speed_ = Point{std::cos(angle), std::sin(angle)} * kSpeed;

@@ -45,6 +45,8 @@ void MiniGameBreakOutScene::InitBrickMatrix() {
 
 void MiniGameBreakOutScene::addWalls(Size bar) {
     const auto addWall = [this](Point place) { return addSprite(this, path("tiao.png"), place, kWallZ); };
+    // The roof fills the headroom between the top wall and the bar above it; a flying rocket goes under it.
+    addSprite(this, path("ding.png"), Point{kWidth / 2, court_.top()}, kWallZ, anchor::bottom);
     addWall({kWidth / 2, court_.top()})->setScaleY(2);
     addWall({kWidth / 2, bar.height / 2});
 
