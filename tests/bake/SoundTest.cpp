@@ -1,3 +1,4 @@
+#include "bake/Command.h"
 #include "bake/Files.h"
 #include "bake/Oven.h"
 #include "bake/Scratch.h"
@@ -6,6 +7,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <gmock/gmock.h>
 #include <memory>
 #include <set>
@@ -48,6 +51,27 @@ protected:
         return std::max<int>(-low, high) / kFullScale;
     }
 
+    /// How loud the ear finds a sound, in decibels: the loudest 0.4 s, with the deep bass taken out and the
+    /// treble lifted by 4 dB, as the ear does. A sound shorter than that is heard as quieter, and is.
+    static double heardLoudness(const Path& file) {
+        const Scratch scratch;
+        const Path weighted = scratch / "weighted.f32";
+        run({"sox", "-t", file.extension() == ".wav" ? "wav" : "ogg", file.string(), "-t", "f32", "-c", "1",
+             weighted.string(), "highpass", "-2", "38", "treble", "4", "1500"});
+        const std::string bytes = readFile(weighted);
+        std::vector<float> samples(bytes.size() / sizeof(float));
+        std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+        const size_t window = kSecond * 2 / 5;
+        double energy = 0, most = 0;
+        for (size_t i = 0; i < samples.size(); ++i) {
+            energy += double{samples[i]} * samples[i];
+            if (i >= window)
+                energy -= double{samples[i - window]} * samples[i - window];
+            most = std::max(most, energy);
+        }
+        return 10 * std::log10(most / window);
+    }
+
     /// Bakes one sound, given its layers, and returns the file.
     static Path bakeLayers(const Scratch& folder, const std::string& layers,
                            const std::string& attributes = "") {
@@ -68,10 +92,18 @@ TEST_F(Sound, EveryPackagedSoundIsItsOwnAndPlaysCleanly) {
         SCOPED_TRACE(file);
         const auto samples = decode(file);
         EXPECT_GT(peak(samples), 0.1) << "too faint";
-        EXPECT_LT(peak(samples), 0.8) << "close to clipping";
+        EXPECT_LT(peak(samples), 0.7) << "within 3 dB of clipping";
         EXPECT_GT(peak(std::span(samples).first(kSecond / 20)), 0.005) << "starts late";
         EXPECT_LT(peak(std::span(samples).last(8)), 0.02) << "ends with a click";
         EXPECT_TRUE(heard.insert(samples).second) << "the same as another";
+    }
+}
+
+TEST_F(Sound, TheEffectsSoundAlikeLoud) {
+    for (const Path& file : filesUnder(kSounds)) {
+        if (file.filename() != "game.mp3") {
+            EXPECT_NEAR(heardLoudness(file), -21.5, 4) << file;
+        }
     }
 }
 
