@@ -79,7 +79,8 @@ std::optional<Image> decodePng(std::string_view bytes) {
     if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr))
         return {};
     for (Color& pixel : image.pixels)
-        pixel = pixel.premultiplied();
+        if (pixel.a != 255) // Much quicker for an opaque picture.
+            pixel = pixel.premultiplied();
     return image;
 }
 
