@@ -104,6 +104,23 @@ TEST_F(Painting, ASavedRenderTextureLoadsAsItWasLastSaved) {
     EXPECT_TRUE(saveFolder().read("a.jpg")->starts_with("\xFF\xD8"));
 }
 
+TEST_F(Painting, APackagedJpegHasTheSizeOfItsHeaderAndShowsItsColours) {
+    Image picture = Image::filled(3 * kCell * Texture::kDensity, kCell * Texture::kDensity, kBlue);
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < kCell * Texture::kDensity; ++x)
+            picture.at(x, y) = kRed;
+    package.write("flag.jpg", encodeImage(picture, ImageFormat::Jpeg));
+    EXPECT_EQ(pictures().sizeOf("flag.jpg"), Size(3 * kCell, kCell));
+    auto* flag = Sprite::create("flag.jpg");
+    flag->setPosition({15, 5});
+    auto* target = RenderTexture::create({3 * kCell, kCell});
+    target->paint({flag});
+    const Image shown = target->image();
+    const int middle = kCell / 2 * Texture::kDensity;
+    EXPECT_TRUE(isNear(shown.at(middle, middle), kRed, 8));
+    EXPECT_TRUE(isNear(shown.at(5 * middle, middle), kBlue, 8));
+}
+
 TEST_F(Painting, TheGoodCopyTakesOverFromADamagedSavedPicture) {
     ASSERT_TRUE(saveFolder().open(package.pathOf("save")));
     auto* paper = RenderTexture::create({kSide, kSide});

@@ -37,8 +37,9 @@ enum class ImageFormat { Png, Jpeg };
 
 // These need no window, so they serve every backend, and any thread.
 
-/// The size in pixels of a PNG whose checksums all hold. It is much quicker than decoding.
-std::optional<Size> checkPng(std::string_view bytes);
+/// The size in pixels of a PNG whose checksums all hold, or of a JPEG whose frame header and end are there.
+/// It is much quicker than decoding.
+std::optional<Size> peekSize(std::string_view bytes);
 std::optional<Image> decodeImage(std::string_view bytes);
 /// Empty if it cannot be encoded.
 std::string encodeImage(const Image& image, ImageFormat format);

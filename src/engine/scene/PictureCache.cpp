@@ -15,7 +15,9 @@ namespace {
 Texture* loadSaved(std::string_view name) {
     Texture* texture = nullptr;
     saveFolder().readSound(name, [&](std::string_view bytes) {
-        texture = Texture::fromFile(std::string(bytes));
+        // A PNG shows its damage in its checksums, and a JPEG only when decoded, which is done at once.
+        texture = bytes.starts_with("\x89PNG") ? Texture::fromFile(std::string(bytes))
+                                               : Texture::fromImage(decodeImage(bytes).value_or(Image{}));
         return texture || decodeImage(bytes); // One that the painter cannot hold is not damaged.
     });
     return texture;

@@ -2,13 +2,12 @@
 
 #include "engine/backend/Backend.h"
 #include "engine/core/Log.h"
+#include "engine/core/Workers.h"
 
 #include <future>
 
 namespace engine {
 namespace {
-
-constexpr float kPixelsWorthAThread = 200 * 200;
 
 std::size_t heldBytes = 0;
 
@@ -27,14 +26,14 @@ Texture* Texture::fromImage(const Image& image) {
 }
 
 Texture* Texture::fromFile(std::string bytes) {
-    const auto size = checkPng(bytes);
+    const auto size = peekSize(bytes);
     if (!size)
-        return fromImage(decodeImage(bytes).value_or(Image{}));
-    const bool ahead = backend().decodesAhead && size->width * size->height >= kPixelsWorthAThread;
-    const auto when = ahead ? std::launch::async | std::launch::deferred : std::launch::deferred;
+        return nullptr;
+    auto decode = [bytes = std::move(bytes)] { return decodeImage(bytes); };
     auto* texture = make<Texture>(nullptr, *size);
-    texture->decoding_ =
-        std::make_unique<Decoding>(Decoding{std::async(when, decodeImage, std::move(bytes))});
+    texture->decoding_ = std::make_unique<Decoding>(
+        backend().decodesAhead ? inBackground(size->width * size->height, std::move(decode))
+                               : std::async(std::launch::deferred, std::move(decode)));
     return texture;
 }
 

@@ -19,8 +19,9 @@ public:
 
     /// Null if the painter cannot hold it.
     static Texture* fromImage(const Image& image);
-    /// From the bytes of a PNG or JPEG file; null if they are damaged. A PNG is decoded in the background,
-    /// and goes to the painter when it is first drawn.
+    /// From the bytes of a PNG or JPEG file; null if they are damaged, as far as its header, checksums and
+    /// end show. It is decoded in the background and goes to the painter when it is first drawn; one whose
+    /// decoding fails after all is logged and shows nothing.
     static Texture* fromFile(std::string bytes);
     /// Transparent, to be painted into. Null if the painter cannot hold it.
     static Texture* target(Size size);
