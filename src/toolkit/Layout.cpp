@@ -39,7 +39,3 @@ Point PointNodetoNode(Point point, const Node* from, const Node* to, bool percen
     const Point local = to ? to->toLocal(world) : world;
     return percentage ? PointToPercentage(local, to) : local;
 }
-
-Point PointNodetoNodePercentage(Point fractions, const Node* from, const Node* to, bool percentage) {
-    return PointNodetoNode(PercentageToPoint(fractions, from), from, to, percentage);
-}

@@ -68,5 +68,3 @@ engine::Point PointToPercentage(engine::Point point, const engine::Node* node);
 /// From one node's coordinates to another's, or with `percentage` to fractions of the other's size.
 engine::Point PointNodetoNode(engine::Point point, const engine::Node* from, const engine::Node* to,
                               bool percentage);
-engine::Point PointNodetoNodePercentage(engine::Point fractions, const engine::Node* from,
-                                        const engine::Node* to, bool percentage);

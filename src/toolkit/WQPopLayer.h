@@ -29,11 +29,9 @@ public:
     static WQPopLayer* create(const Pictures& pictures, engine::Node* scene);
     WQPopLayer();
 
-    bool getIsSelfDismiss() const { return selfDismiss_; }
     void setIsSelfDismiss(bool dismisses) { selfDismiss_ = dismisses; }
     /// It has taken a touch.
     bool isTouched() const { return touched_; }
-    void setTouched(bool touched) { touched_ = touched; }
 
     /// A node, perhaps elsewhere in the scene, that is removed with the layer.
     engine::Node* getBackgroundSprite() const { return background_; }
@@ -43,7 +41,6 @@ public:
     /// In the middle of the title bar, if there is one.
     void setIcon(std::string_view picture);
 
-    void setOnEnterSelector(engine::Callback<engine::Node*> callback) { entered_ = std::move(callback); }
     void setOnExitSelector(engine::Callback<engine::Node*> callback) { exited_ = std::move(callback); }
 
     void goBackCallBack() { removeFromParent(); }
@@ -51,7 +48,6 @@ public:
     void removeFromParent() override;
 
 protected:
-    void onEnter() override { entered_(this); }
     void onExit() override { exited_(this); }
     bool touchBegan(const engine::Touch& touch) override;
 
@@ -62,7 +58,6 @@ private:
     engine::Weak<engine::Node> background_;
     engine::Weak<engine::Sprite> title_;
     engine::Weak<engine::Sprite> icon_;
-    engine::Callback<engine::Node*> entered_;
     engine::Callback<engine::Node*> exited_;
     bool selfDismiss_ = true;
     bool touched_ = false;

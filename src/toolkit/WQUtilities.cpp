@@ -11,30 +11,11 @@
 
 using namespace engine;
 
-Sprite* WQUtilities::addLockOnNode(Node* node, int tag) {
-    auto* lock = addSprite(node, "ui_xst.png", kMiddle);
-    lock->setTag(tag);
-    return lock;
-}
-
 Sprite* WQUtilities::mergeSprites(std::string_view first, std::initializer_list<std::string_view> others) {
     auto* sprite = Sprite::create(first);
     for (const std::string_view picture : others)
         addSprite(sprite, picture, kMiddle);
     return sprite;
-}
-
-void WQUtilities::changZOrderForNode(Node* node, int z) {
-    if (Node* parent = node->parent()) {
-        node->removeFromParent();
-        parent->addChild(node, z);
-    }
-}
-
-VXImageLabelSpriteFormated* WQUtilities::font_gk_number(Align alignment) {
-    auto* label = VXImageLabelSpriteFormated::create(alignment);
-    label->mapDigits("ul_lv-shuzi{}.png");
-    return label;
 }
 
 void WQUtilities::sendLifeFullNotification(int seconds) {

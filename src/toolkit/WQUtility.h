@@ -15,9 +15,6 @@ struct WQUtility {
                                         std::initializer_list<std::string_view> others) {
         return WQUtilities::mergeSprites(first, others);
     }
-    static std::string localizedString(std::string_view key) {
-        return WQLanguages::curLanguages()->valueForString(key);
-    }
 
     /// In lower case, with its dot. Empty if the file's name has none.
     static std::string fileExtention(std::string_view path);
