@@ -28,8 +28,6 @@ public:
 
     void setBorderWidth(float width) { change(outline_.borderWidth, width); }
     void setShadowOffset(engine::Point offset) { change(outline_.shadowOffset, offset); }
-    engine::Color getShadowColor() const { return outline_.shadowColor; }
-    void setShadowColor(engine::Color color) { change(outline_.shadowColor, color); }
 
     engine::RenderTexture* getShadowRenderTexture() const { return shadow_; }
 
