@@ -102,10 +102,3 @@ void ItemsBarSprite::slideToSlot(Node* item, int slot) {
     item->run(
         sequence(delay(kPopSeconds), eased(ease::inOut(2.5f), moveTo(kSlideSeconds, slotCenter(slot)))));
 }
-
-std::optional<int> ItemsBarSprite::slotOf(const Node* item) const {
-    for (int slot = 0; slot < std::ssize(items_); ++slot)
-        if (items_[slot].get() == item)
-            return slot;
-    return {};
-}

@@ -57,7 +57,6 @@ private:
     void slideToSlot(engine::Node* item, int slot);
 
     int wrapped(int index) const { return (index % count_ + count_) % count_; }
-    std::optional<int> slotOf(const engine::Node* item) const;
     engine::Point slotCenter(int slot) const { return size().at((slot + 0.5) / perPage_, 0.5); }
 
     engine::Weak<ItemsBarSpriteDelegate> delegate_;
