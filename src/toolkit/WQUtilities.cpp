@@ -1,10 +1,7 @@
 #include "toolkit/WQUtilities.h"
 
-#include "bridge/ZQSharers.h"
 #include "bridge/ZQSpread.h"
-#include "engine/io/SaveFolder.h"
 #include "engine/io/Store.h"
-#include "engine/scene/PictureCache.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/widget/Dialog.h"
 #include "toolkit/Build.h"
@@ -42,17 +39,4 @@ bool WQUtilities::saveScreenToFile(std::string_view file, std::initializer_list<
     auto* screen = RenderTexture::create(windowSize());
     screen->paint(nodes);
     return screen->save(file);
-}
-
-void WQUtilities::saveFileToAlbum(const std::string& file) {
-    ZQSharers::saveToAlbumWithFile(file);
-}
-
-void WQUtilities::save() {
-    saveFileToAlbum(saveFolder().pathOf(std::to_string(store().getInt("picture")) + ".png"));
-}
-
-void WQUtilities::mail() {
-    pictures().removeUnused();
-    ZQSharers::shareByEmailWithFile(saveFolder().pathOf("screen.png"));
 }

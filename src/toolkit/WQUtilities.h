@@ -20,9 +20,4 @@ struct WQUtilities : LayoutUtilities {
 
     /// Draws the nodes into a picture of the window's size, in the save folder.
     static bool saveScreenToFile(std::string_view file, std::initializer_list<engine::Node*> nodes);
-    static void saveFileToAlbum(const std::string& file);
-    /// Sends the current numbered picture of the save folder to the album.
-    static void save();
-    /// Shares "screen.png" by e-mail.
-    static void mail();
 };
