@@ -1,4 +1,5 @@
 #include "minigames/cards/MiniGameCardMemoryLayer.h"
+#include "minigames/frame/Draws.h"
 
 using namespace engine;
 using CardState = MiniGameCardItem::State;

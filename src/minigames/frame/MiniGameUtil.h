@@ -1,7 +1,6 @@
-// The games' picture folders and random numbers, and the values that the rest of the game hands to them.
+// The games' picture folders, and the values that the rest of the game hands to them.
 #pragma once
 
-#include "engine/core/Random.h"
 #include "state/Saved.h"
 #include "toolkit/LayoutUtilities.h"
 
@@ -30,17 +29,3 @@ private:
     static inline const Saved<bool> willShowCoins{"WillShowCoins"};
     static inline const Saved<float> coinsConvertValue{"CoinsConvertValue", 1};
 };
-
-/// From `low`, or 0 if that is more, to `high`. Without such a number it is the larger of `low` and 0.
-inline int createRandomInt(int low, int high) {
-    low = std::max(low, 0);
-    return high < low ? low : low + engine::rng::below(high - low + 1);
-}
-
-/// From 0 up to 1.
-inline float randomFraction() {
-    return engine::rng::fraction31();
-}
-
-/// `count` different numbers from `low` to `high`, in random order.
-std::vector<int> drawDistinct(int count, int low, int high);
