@@ -4,16 +4,8 @@
 #include "engine/io/Store.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/widget/Dialog.h"
-#include "toolkit/Build.h"
 
 using namespace engine;
-
-Sprite* WQUtilities::mergeSprites(std::string_view first, std::initializer_list<std::string_view> others) {
-    auto* sprite = Sprite::create(first);
-    for (const std::string_view picture : others)
-        addSprite(sprite, picture, kMiddle);
-    return sprite;
-}
 
 void WQUtilities::sendLifeFullNotification(int seconds) {
     if (store().getInt("SANDBOX_CURRENT_BONUS_TIMES") > 9)

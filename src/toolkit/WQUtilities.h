@@ -7,9 +7,6 @@
 #include <initializer_list>
 
 struct WQUtilities : LayoutUtilities {
-    /// A sprite of the first picture, with the others centred on it.
-    static engine::Sprite* mergeSprites(std::string_view first,
-                                        std::initializer_list<std::string_view> others);
 
     /// Reminds of the daily bonus in `seconds`. After the tenth bonus it cancels all reminders instead.
     static void sendLifeFullNotification(int seconds);
