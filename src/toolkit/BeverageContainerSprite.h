@@ -21,7 +21,6 @@ public:
 
     static BeverageContainerSprite* createBeverage() { return engine::make<BeverageContainerSprite>(); }
 
-    BeverageContainerSpriteDelegate* getDelegate() const { return delegate_; }
     void setDelegate(BeverageContainerSpriteDelegate* delegate) { delegate_ = delegate; }
 
     /// The picture only gives the widget its size: the owner shows the cup.

@@ -24,7 +24,6 @@ public:
 
     // The setters only store; `reloadData` shows the result.
 
-    ItemsBarSpriteDelegate* getDelegate() const { return delegate_; }
     void setDelegate(ItemsBarSpriteDelegate* delegate) { delegate_ = delegate; }
     void setAllItemsCount(int count) { count_ = count; }
     void setCurrentIndex(int index) { first_ = index; }
