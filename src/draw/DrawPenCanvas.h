@@ -25,7 +25,6 @@ public:
 
     /// Turns the node, centred, into paint. It may be null.
     void setStartNode(engine::Node* node);
-    void clear(engine::Color color);
 
     // The steps of a stroke, in the canvas's own coordinates.
 

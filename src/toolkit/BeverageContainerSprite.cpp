@@ -32,7 +32,7 @@ float scatter(float span) {
 } // namespace
 
 void BeverageContainerSprite::onEnter() {
-    fillPaused_ = drinkingPaused_ = stopsAtHalf_ = false;
+    fillPaused_ = stopsAtHalf_ = false;
     beforeHalf_ = true;
     progress_ = 0;
 }
@@ -63,17 +63,8 @@ void BeverageContainerSprite::setBeverage(float y, std::string_view picture, boo
     }
 }
 
-void BeverageContainerSprite::changeStartPosition(float y) {
-    if (first_)
-        first_->setPosition(inCup(y));
-}
-
 void BeverageContainerSprite::startFillFirstBeverageInContainer() {
     fillFirstFrom(stopsAtHalf_ && !beforeHalf_ ? resumedProgress() : 0);
-}
-
-void BeverageContainerSprite::resumeToAll() {
-    fillFirstFrom(resumedProgress());
 }
 
 void BeverageContainerSprite::fillFirstFrom(float progress) {
@@ -123,12 +114,11 @@ void BeverageContainerSprite::fillSecondStep() {
 }
 
 void BeverageContainerSprite::startDrinkingAction() {
-    if (!drinkingPaused_)
-        startTicking(kDrinking, &BeverageContainerSprite::drinkStep);
+    startTicking(kDrinking, &BeverageContainerSprite::drinkStep);
 }
 
 void BeverageContainerSprite::drinkStep() {
-    if (drinkingPaused_ || !first_)
+    if (!first_)
         return;
     const bool mixed = hasTwo_ && second_;
     first_->setY(first_->y() - 1);

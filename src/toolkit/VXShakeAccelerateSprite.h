@@ -23,7 +23,6 @@ public:
     explicit VXShakeAccelerateSprite(std::string_view picture,
                                      VXShakeAccelerateSpriteDelegate* delegate = nullptr);
 
-    VXShakeAccelerateSpriteDelegate* getDelegate() const { return delegate_; }
     void setDelegate(VXShakeAccelerateSpriteDelegate* delegate) { delegate_ = delegate; }
 
     /// It listens from the start. Only the sprite that was enabled last gets the readings.

@@ -22,7 +22,6 @@ public:
     }
     explicit VXTouchableSprite(std::string_view picture, VXTouchableSpriteDelegate* delegate = nullptr);
 
-    VXTouchableSpriteDelegate* getDelegate() const { return delegate_; }
     void setDelegate(VXTouchableSpriteDelegate* delegate) { delegate_ = delegate; }
 
     /// A sprite that cannot move is a button: it reports the start of a touch, and a cancel, and no more.

@@ -1,5 +1,7 @@
 #include "toolkit/WQUtility.h"
 
+#include "toolkit/Layout.h"
+
 #include <algorithm>
 #include <cctype>
 #include <climits>

@@ -1,5 +1,6 @@
 // The rules that need no screen: the tables, the payout and the waves.
 #include "minigames/frame/CSV.h"
+#include "minigames/frame/Draws.h"
 #include "minigames/frame/MiniGameData.h"
 #include "minigames/frame/MiniGameService.h"
 #include "minigames/frame/MiniGameUtil.h"

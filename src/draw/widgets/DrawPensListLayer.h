@@ -14,7 +14,6 @@ public:
     }
     explicit DrawPensListLayer(engine::Size size) : ChoiceControl(size) { loadButtons(); }
 
-    PenType getPenType() const { return type_; }
     void setPenType(PenType type);
 
 private:

@@ -1,6 +1,7 @@
 #include "minigames/bird/BirdFlyElement.h"
 
 #include "minigames/bird/Bird.h"
+#include "minigames/frame/Draws.h"
 #include "minigames/frame/MiniGameUi.h"
 
 using namespace engine;

@@ -1,6 +1,7 @@
 #include "minigames/bird/BirdFlyGameLayer.h"
 
 #include "engine/action/Actions.h"
+#include "minigames/frame/Draws.h"
 #include "minigames/frame/EndlessStrip.h"
 #include "minigames/frame/GameEffects.h"
 #include "minigames/frame/MiniGameUi.h"

@@ -1,5 +1,6 @@
 #include "minigames/bird/SceneryRow.h"
 
+#include "minigames/frame/Draws.h"
 #include "minigames/frame/MiniGameUi.h"
 
 #include <fmt/core.h>

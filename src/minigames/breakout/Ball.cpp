@@ -1,5 +1,6 @@
 #include "minigames/breakout/Ball.h"
 
+#include "minigames/frame/Draws.h"
 #include "minigames/frame/MiniGameUtil.h"
 #include "toolkit/Build.h"
 

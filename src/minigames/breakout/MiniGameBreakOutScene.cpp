@@ -2,6 +2,7 @@
 
 #include "engine/scene/PictureCache.h"
 #include "minigames/breakout/BrickLayouts.h"
+#include "minigames/frame/Draws.h"
 
 #include <fmt/core.h>
 

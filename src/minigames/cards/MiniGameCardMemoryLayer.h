@@ -3,16 +3,11 @@
 
 #include "minigames/cards/MiniGameCardItem.h"
 #include "minigames/frame/MiniGameLayer.h"
-#include "toolkit/MiniGamePurchaseFinishedDelegate.h"
 
-class MiniGameCardMemoryLayer : public MiniGameLayer, public MiniGamePurchaseFinishedDelegate {
+class MiniGameCardMemoryLayer : public MiniGameLayer {
 public:
     static engine::Scene* scene() { return engine::make<MiniGameCardMemoryLayer>()->putInScene(); }
     MiniGameCardMemoryLayer();
-
-    /// Offers an unlock for 300 of the games' money.
-    void restMenu();
-    void purchaseFinished(engine::Node*) override {}
 
 private:
     void play() override;

@@ -3,6 +3,7 @@
 #include "engine/action/Actions.h"
 #include "engine/io/Audio.h"
 #include "engine/scene/PictureCache.h"
+#include "minigames/frame/Draws.h"
 
 #include <fmt/core.h>
 

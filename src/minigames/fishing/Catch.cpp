@@ -2,6 +2,7 @@
 
 #include "engine/action/Actions.h"
 #include "engine/core/Clock.h"
+#include "minigames/frame/Draws.h"
 #include "minigames/frame/GameEffects.h"
 #include "minigames/frame/MiniGameUi.h"
 

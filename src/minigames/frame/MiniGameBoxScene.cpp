@@ -1,6 +1,7 @@
 #include "minigames/frame/MiniGameBoxScene.h"
 
 #include "engine/action/Actions.h"
+#include "minigames/frame/Draws.h"
 #include "minigames/frame/MiniGameService.h"
 
 #include <utility>

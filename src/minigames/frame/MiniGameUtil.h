@@ -1,19 +1,13 @@
-// The games' picture folders and random numbers, and the values that the rest of the game hands to them.
+// The games' picture folders, and the values that the rest of the game hands to them.
 #pragma once
 
-#include "engine/core/Random.h"
 #include "state/Saved.h"
 #include "toolkit/LayoutUtilities.h"
 
 struct MiniGameUtil : LayoutUtilities {
-    static int getTotalCoins() { return totalCoins.get(); }
     static void setTotalCoins(int coins) { totalCoins.set(coins); }
-    static bool getWillShowCoins() { return willShowCoins.get(); }
     static void setWillShowCoins(bool shows) { willShowCoins.set(shows); }
-    static float getCoinsConvertValue() { return coinsConvertValue.get(); }
     static void setCoinsConvertValue(float value) { coinsConvertValue.set(value); }
-    static int getLotteryTimes() { return lotteryTimes.get(); }
-    static void setLotteryTimes(int times) { lotteryTimes.set(times); }
 
     static std::string getUICommonPath(std::string_view name) { return path("UICommon", name); }
     static std::string getFindDiffPath(std::string_view name) { return path("FindDifferences", name); }
@@ -22,11 +16,9 @@ struct MiniGameUtil : LayoutUtilities {
     static std::string getBirdFlyPath(std::string_view name) { return path("BirdFly", name); }
     static std::string getBreakOutPath(std::string_view name) { return path("BreakOut", name); }
     static std::string getFishingPath(std::string_view name) { return path("Fishing", name); }
-    static std::string getGetThingPath(std::string_view name) { return path("GetThing", name); }
     static std::string getCardMemoryPath(std::string_view name) { return path("CardMemory", name); }
     static std::string getWhackBooPath(std::string_view name) { return path("WhackBoo", name); }
     static std::string getGetJumpLadderPath(std::string_view name) { return path("JumpLadder", name); }
-    static std::string getParkourPath(std::string_view name) { return path("Parkour", name); }
 
 private:
     static std::string path(std::string_view folder, std::string_view name) {
@@ -36,19 +28,4 @@ private:
     static inline const Saved<int> totalCoins{"MY_COINS"};
     static inline const Saved<bool> willShowCoins{"WillShowCoins"};
     static inline const Saved<float> coinsConvertValue{"CoinsConvertValue", 1};
-    static inline const Saved<int> lotteryTimes{"F_LOTTERY_TIMES"};
 };
-
-/// From `low`, or 0 if that is more, to `high`. Without such a number it is the larger of `low` and 0.
-inline int createRandomInt(int low, int high) {
-    low = std::max(low, 0);
-    return high < low ? low : low + engine::rng::below(high - low + 1);
-}
-
-/// From 0 up to 1.
-inline float randomFraction() {
-    return engine::rng::fraction31();
-}
-
-/// `count` different numbers from `low` to `high`, in random order.
-std::vector<int> drawDistinct(int count, int low, int high);

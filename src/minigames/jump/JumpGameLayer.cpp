@@ -2,6 +2,7 @@
 
 #include "engine/action/Actions.h"
 #include "engine/scene/PictureCache.h"
+#include "minigames/frame/Draws.h"
 #include "minigames/frame/GameEffects.h"
 #include "minigames/frame/MiniGameUi.h"
 #include "minigames/jump/Patterns.h"

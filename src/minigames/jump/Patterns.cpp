@@ -1,5 +1,6 @@
 #include "minigames/jump/Patterns.h"
 
+#include "minigames/frame/Draws.h"
 #include "minigames/frame/MiniGameUi.h"
 
 using namespace engine;

@@ -1,6 +1,7 @@
 #include "minigames/ladder/LadderProp.h"
 
 #include "engine/action/Actions.h"
+#include "engine/core/Random.h"
 #include "minigames/frame/MiniGameUi.h"
 
 #include <fmt/core.h>

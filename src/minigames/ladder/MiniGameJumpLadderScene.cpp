@@ -2,6 +2,7 @@
 
 #include "engine/action/Actions.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/io/Audio.h"
 #include "minigames/frame/GameEffects.h"
 

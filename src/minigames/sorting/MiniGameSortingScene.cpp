@@ -2,6 +2,7 @@
 
 #include "engine/action/Actions.h"
 #include "engine/io/Audio.h"
+#include "minigames/frame/Draws.h"
 
 #include <fmt/core.h>
 

@@ -1,5 +1,7 @@
 #include "minigames/whack/MiniGameWhackBooLayer.h"
 
+#include "engine/core/Random.h"
+
 using namespace engine;
 using whack::Kind;
 

@@ -1,4 +1,4 @@
-#include "minigames/frame/MiniGameUtil.h"
+#include "minigames/frame/Draws.h"
 
 std::vector<int> drawDistinct(int count, int low, int high) {
     std::vector<int> drawn;
