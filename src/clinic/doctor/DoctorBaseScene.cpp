@@ -76,8 +76,11 @@ void DoctorBaseScene::selectNextStepCallback() {
     showDisplayScene();
 }
 
+/// While a tool works the book only rises above the title bar; it does not open.
 void DoctorBaseScene::bookItemClickCallback() {
-    if (!surgery_.isToolWorking())
+    if (surgery_.isToolWorking())
+        book()->setZ(kBook.openZ);
+    else
         book()->open();
 }
 

@@ -195,6 +195,11 @@ TEST(TreatmentRoom, DuringATreatmentASecondFingerAndTheBookChangeNothing) {
     player.up();
     player.wait(0.5);
     EXPECT_FALSE(isBookOpen());
+    const auto order = shown();
+    const auto drawnAt = [&order](std::string_view picture) {
+        return std::ranges::find(order, picture, &Shown::picture) - order.begin();
+    };
+    EXPECT_GT(drawnAt(kBook), drawnAt("map/dbar1.png")) << "the book rises above the title bar";
     EXPECT_NEAR(distance(onDesk(kOintment).box.center(), ointmentAtRest.center()), 0, 0.01);
 
     player.useFinger(0);
