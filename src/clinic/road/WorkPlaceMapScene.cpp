@@ -47,6 +47,7 @@ WorkPlaceMapScene::WorkPlaceMapScene()
                                     100)),
       path_{width() / 2, pictures().sizeOf(kTile), pictures().sizeOf(kPath).width, walker_->figureHeight()} {
     HallService::instance()->setMaxSubLevel(kLastSubLevel);
+    addTopBand();
 
     const float bottom = stickerBar()->height() / 2;
     scrollView_ = addAt(this, ScrollView::create({width(), height() - bottom}), {0, bottom});
