@@ -34,6 +34,7 @@ VQ_MapScene::VQ_MapScene()
       maxLevel_(std::clamp(HallService::instance()->getMaxLevel(), 1, kRoomCount)),
       scrollView_(addChild(ScrollView::create(size()))), roomMarker_(Sprite::create("map/map_gkd_2.png")) {
     HallService::instance()->setCurrentLevel(maxLevel_);
+    addTopBand();
     addGround();
     for (int index = 0; index < kRoomCount; ++index)
         addRoom(index);
@@ -105,7 +106,7 @@ void VQ_MapScene::addSign() {
 
 void VQ_MapScene::offerNextRoom(int name) {
     sign_->setPosition(onMap(kMapRooms[maxLevel_].sign));
-    sign_->offer(kMapRooms[maxLevel_], name);
+    sign_->offer(kMapRooms[maxLevel_], name, maxLevel_ % 2 == 1);
     rooms_[maxLevel_].bubble->setVisible(false);
 }
 
@@ -195,11 +196,13 @@ void VQ_MapScene::unlockTip() {
     if (!hasClosedRoom() || CoinService::instance()->getRemainCoins() < kMapRooms[maxLevel_].coins)
         return;
 
-    const bool fromRight = maxLevel_ % 2 == 1;
-    const Point offset = fromRight ? Point{3, 1.5} : Point{-2, 1 / 3.0};
-    tip_->setRotation(fromRight ? 180 : 0);
-    tip_->setPosition(onMap(kMapRooms[maxLevel_].sign) + offset * tip_->width());
-    const float reach = 0.7f * tip_->height();
+    // From below the sign, pointing up at it, clear of the room that its tail points at.
+    constexpr float kPointsUp = -90;
+    constexpr float kGap = 8; ///< Between the hand's fingertip and the tip of the sign's tail.
+    tip_->setRotation(kPointsUp);
+    const Point sign = onMap(kMapRooms[maxLevel_].sign) + sign_->handPlace();
+    tip_->setPosition(sign - Point{0, tip_->width() / 2 + kGap});
+    const float reach = kGap;
     tip_->run(sequence(delay(1.5f), show(),
-                       forever(sequence(moveBy(0.3f, {reach, 0}), moveBy(0.3f, {-reach, 0})))));
+                       forever(sequence(moveBy(0.3f, {0, reach}), moveBy(0.3f, {0, -reach})))));
 }

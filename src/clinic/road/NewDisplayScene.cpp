@@ -23,7 +23,7 @@ NewDisplayScene::NewDisplayScene(Node* pet)
 
 /// They stand on one line, four fifths up the design size.
 void NewDisplayScene::addTopButtons() {
-    auto* top = addPinnedLayer(this, anchor::top, 1);
+    auto* top = topButtons_ = addPinnedLayer(this, anchor::top, 1);
     addPortalButton(top, {"new/ui/ui_playt.png"}, kSizeDevice.at(0.05, 0.8),
                     {.radius = 0.9f, .startDelay = 2, .centre = fraction(0.5, 0.55)})
         ->setAnchor(anchor::bottomLeft);
@@ -55,8 +55,13 @@ void NewDisplayScene::replayButtonCallback() {
     account->btnAnimation();
     account->getNextButton()->onTap({this, &NewDisplayScene::toNextScene});
     account->getRetryButton()->onTap({this, &NewDisplayScene::toRetryScene});
-    account->closeOn(account->getCancleButton(), {this, [this] { settleButton_->setVisible(true); }});
-    settleButton_->setVisible(false);
+    account->closeOn(account->getCancleButton(), {this, [this] { showOwnButtons(true); }});
+    showOwnButtons(false);
+}
+
+void NewDisplayScene::showOwnButtons(bool shown) {
+    for (Node* node : {settleButton_, topButtons_, gamesButton()})
+        node->setVisible(shown);
 }
 
 /// It runs in the frame in which the settlement pays, so the coins and the progress are saved together.

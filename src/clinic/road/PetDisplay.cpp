@@ -13,15 +13,20 @@
 
 using namespace engine;
 
-PetDisplay::PetDisplay(Node* pet, std::string_view event) : contentLayer_(addChild(Layer::create(), -1)) {
+PetDisplay::PetDisplay(Node* pet, std::string_view event)
+    : contentLayer_(addChild(Layer::create(), -1)),
+      gamesButton_(addAt(this, DailyTaskButton::create(), fraction(1, 0.5), 3)) {
     ZQSpread::flurryLogEventForApp(event);
     scheduleOnce("showCharBoost", 1, {this, ZQSpread::loadChartBoost});
     contentLayer_->addChild(pet, 0);
 
-    auto* games = addAt(this, DailyTaskButton::create(), fraction(1, 0.5), 3);
-    games->setAnchor(anchor::topRight);
-    games->onTap({this, &PetDisplay::playMiniGame});
-    games->startAnimation();
+    gamesButton_->setAnchor(anchor::topRight);
+    gamesButton_->onTap({this, &PetDisplay::playMiniGame});
+    gamesButton_->startAnimation();
+}
+
+Node* PetDisplay::gamesButton() const {
+    return gamesButton_;
 }
 
 void PetDisplay::onEnter() {

@@ -4,6 +4,8 @@
 
 #include "toolkit/WQKeyPadScence.h"
 
+class DailyTaskButton;
+
 class PetDisplay : public WQKeyPadScence {
 public:
     // Each of these plays the button sound.
@@ -25,6 +27,9 @@ protected:
     void onEnter() override;
     void onTransitionFinished() override;
 
+    engine::Node* gamesButton() const;
+
 private:
     engine::Layer* contentLayer_;
+    DailyTaskButton* gamesButton_;
 };

@@ -7,6 +7,7 @@
 #include "clinic/road/VQ_HallScene.h"
 #include "clinic/road/WorkPlaceRooms.h"
 #include "engine/action/Actions.h"
+#include "engine/io/Audio.h"
 #include "engine/scene/PictureCache.h"
 #include "state/HallService.h"
 #include "toolkit/Build.h"
@@ -47,6 +48,7 @@ WorkPlaceMapScene::WorkPlaceMapScene()
                                     100)),
       path_{width() / 2, pictures().sizeOf(kTile), pictures().sizeOf(kPath).width, walker_->figureHeight()} {
     HallService::instance()->setMaxSubLevel(kLastSubLevel);
+    addTopBand();
 
     const float bottom = stickerBar()->height() / 2;
     scrollView_ = addAt(this, ScrollView::create({width(), height() - bottom}), {0, bottom});
@@ -79,12 +81,16 @@ void WorkPlaceMapScene::addPlaces(Node* content) {
                                          {.z = 10, .tag = stop, .zooms = true}));
     for (int room = 0; room < kRoomCount; ++room) {
         const auto& [door, word, mapPoint] = kWorkPlaceRooms[room];
-        addSprite(content, fmt::format("newmap/workplacemap/work_room_{}.png", word), path_.place(mapPoint),
-                  3);
-        roomButtons_.push_back(addButton(
-            content, {fmt::format("newmap/workplacemap/work_ui_{}.png", word)}, roomButtonPoint(room),
-            {this, &WorkPlaceMapScene::selectRoom},
-            {.sound = kMainButtonSound, .z = 10, .anchor = anchor::bottom, .tag = room, .zooms = true}));
+        const auto* house = addSprite(content, fmt::format("newmap/workplacemap/work_room_{}.png", word),
+                                      path_.place(mapPoint), 3);
+        // The whole house answers a tap, not only the sign on its front.
+        auto* touchArea = addButton(content, {"invisable.png"}, house->position(),
+                                    {this, &WorkPlaceMapScene::selectRoom}, {.z = 9, .tag = room});
+        touchArea->setSize(house->size());
+        houseButtons_.push_back(touchArea);
+        roomButtons_.push_back(addButton(content, {fmt::format("newmap/workplacemap/work_ui_{}.png", word)},
+                                         roomButtonPoint(room), {this, &WorkPlaceMapScene::selectRoom},
+                                         {.z = 10, .anchor = anchor::bottom, .tag = room, .zooms = true}));
     }
 }
 
@@ -112,10 +118,13 @@ void WorkPlaceMapScene::scrollToFrontier() {
 }
 
 void WorkPlaceMapScene::refreshbtn() {
+    // A closed place still takes a tap, and answers it with a shake; only a drag turns them all off.
     const auto setOpen = [this](Node* button, bool open) {
-        button->setTouchEnabled(open && !scrollView_->isTouchMoved());
+        button->setTouchEnabled(!scrollView_->isTouchMoved());
         button->setColor(open ? colors::white : kLockedColor);
     };
+    for (Node* house : houseButtons_)
+        house->setTouchEnabled(!scrollView_->isTouchMoved());
     for (Node* stop : stopButtons_) {
         const int subLevel = 2 * stop->tag() + 1;
         setOpen(stop, subLevel == unlockedSubLevel_);
@@ -135,13 +144,30 @@ void WorkPlaceMapScene::scrollViewDidScroll(ScrollView*) {
 }
 
 void WorkPlaceMapScene::selectRoom(const Node* button) {
+    if (2 * button->tag() > unlockedSubLevel_)
+        return refuse(roomButtons_[button->tag()]);
+    audio().playEffect(kMainButtonSound);
     auto* hall = HallService::instance();
     hall->setCurrentLevel(hallLevelOf(kWorkPlaceRooms[button->tag()].door));
     hall->setCurrentSubLevel(2 * button->tag());
     fadeToScene(VQ_HallScene::scene());
 }
 
+/// A closed place shakes its head, and the place to go to next hops.
+void WorkPlaceMapScene::refuse(Node* place) {
+    constexpr int kShake = 7;
+    if (place->isRunning(kShake))
+        return;
+    audio().playEffect(kSubButtonSound);
+    place->run(sequence(rotateBy(0.06f, 8), rotateBy(0.12f, -16), rotateBy(0.06f, 8)), kShake);
+    Node* next = isStopFrontier() ? stopButtons_[newestRoom()] : roomButtons_[newestRoom()];
+    if (!next->isRunning(kShake))
+        next->run(sequence(scaleTo(0.15f, 1.25f), scaleTo(0.15f, 1)), kShake);
+}
+
 void WorkPlaceMapScene::selectGame(const Node* button) {
+    if (2 * button->tag() + 1 != unlockedSubLevel_)
+        return refuse(stopButtons_[button->tag()]);
     if (!stopsEnabled_)
         return;
     HallService::instance()->setCurrentSubLevel(2 * button->tag() + 1);

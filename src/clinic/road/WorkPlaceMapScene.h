@@ -34,6 +34,7 @@ private:
 
     void selectRoom(const engine::Node* button);
     void selectGame(const engine::Node* button);
+    void refuse(engine::Node* place);
 
     bool isStopFrontier() const { return unlockedSubLevel_ % 2 == 1; }
     int newestRoom() const { return unlockedSubLevel_ / 2; }
@@ -49,6 +50,7 @@ private:
     WorkPlacePath path_;
     engine::ScrollView* scrollView_ = nullptr;
     std::vector<engine::ControlButton*> roomButtons_;
+    std::vector<engine::ControlButton*> houseButtons_; ///< Invisible, over each house.
     std::vector<engine::ControlButton*> stopButtons_;
     engine::Weak<ChestLayer> chest_;
     int unlockedSubLevel_ = 0; ///< The frontier.

@@ -212,3 +212,22 @@ TEST(ResultDisplay, SharesThePetWithoutTheButtons) {
 }
 
 } // namespace
+
+// A child taps what is drawn: a closed house or a grey chest shakes and stays shut, and an open house leads
+// on.
+TEST(WorkPlaceMap, ClosedPlacesAnswerATapAndStayShut) {
+    Player player;
+    player.open("WorkPlaceMapScene", 1);
+    player.wait(2);
+    player.takeSounds();
+    // The lowest chest, and the grooming house away from its sign; the higher ones are under the title bar.
+    for (const Point closed : {Point{76, 132}, Point{100, 200}}) {
+        player.tap(closed);
+        player.wait(1);
+        EXPECT_TRUE(isScene("WorkPlaceMapScene")) << closed.x;
+        EXPECT_THAT(player.takeSounds(), Contains("sound/sub_button.mp3")) << closed.x;
+    }
+    player.tap("newmap/workplacemap/work_room_xz.png");
+    player.wait(1);
+    EXPECT_TRUE(isScene("VQ_HallScene"));
+}
