@@ -28,22 +28,34 @@ public:
     float getFriendGameRate() const { return friendGameRate_; }
     void setFriendGameRate(float rate) { friendGameRate_ = rate; }
     bool getIsMoreGame() const { return isMoreGame_; }
+    void setIsMoreGame(bool allowed) { isMoreGame_ = allowed; }
     bool getIsRatingPage() const { return isRatingPage_; }
     void setIsRatingPage(bool allowed) { isRatingPage_ = allowed; }
     /// How often an interstitial may show in the mini games, and in the rest of the game.
     float getShowCBRateMiniGame() const { return showCBRateMiniGame_; }
+    void setShowCBRateMiniGame(float rate) { showCBRateMiniGame_ = rate; }
     float getShowCBRateGame() const { return showCBRateGame_; }
+    void setShowCBRateGame(float rate) { showCBRateGame_ = rate; }
     int getHBannerShowTime() const { return bannerShowTime_; }
+    void setHBannerShowTime(int time) { bannerShowTime_ = time; }
 
     /// Takes the settings that the JSON has, if they are of the right type. False if it is not an object.
     bool initConfig(std::string_view json);
 
     /// The server, such as "http://example.org". Until there is one, nothing is ever requested.
     void setHost(std::string_view host);
+    const std::string& getURI() const { return uri_; }
+    void setURI(std::string uri) { uri_ = std::move(uri); }
+    const std::string& getVerURI() const { return verUri_; }
+    void setVerURI(std::string uri) { verUri_ = std::move(uri); }
+    /// Seconds from a failed fetch to the next try; 0 for no second try.
+    float getRepateTime() const { return repeatTime_; }
+    void setRepateTime(float seconds) { repeatTime_ = seconds; }
 
     /// Refreshes from the files of this version of the app.
     void doGetConfig(std::string_view version) { doGetConfig(version, repeatTime_); }
     void doGetConfig(std::string_view version, float repeatTime);
+    void doGetConfig() { refreshConfig(); }
     void refreshConfig();
 
 private:
@@ -67,7 +79,7 @@ private:
     std::string host_;
     std::string uri_;
     std::string verUri_;
-    float repeatTime_ = 45; ///< Seconds from a failed fetch to the next try; 0 for no second try.
+    float repeatTime_ = 45;
     std::int64_t lastRequestTime_ = 0;
     int requestCount_ = 0;
     std::string onlineVersion_;

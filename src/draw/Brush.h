@@ -74,6 +74,13 @@ public:
     explicit LightPen(engine::Color color) : Brush(BrushType::LightPen), main_(color), shadow_(color) {}
     std::vector<Tip> tips() const override;
 
+    engine::Color getMainColor() const { return main_; }
+    void setMainColor(engine::Color color) { main_ = color; }
+    engine::Color getShadowColor() const { return shadow_; }
+    void setShadowColor(engine::Color color) { shadow_ = color; }
+    engine::Color getCenterColor() const { return center_; }
+    void setCenterColor(engine::Color color) { center_ = color; }
+
 private:
     engine::Color main_, shadow_, center_ = engine::colors::white;
 };
@@ -83,6 +90,11 @@ public:
     DoubleColorPen(engine::Color outside, engine::Color inside)
         : Brush(BrushType::DoubleColorPen), outside_(outside), inside_(inside) {}
     std::vector<Tip> tips() const override;
+
+    engine::Color getOutsideColor() const { return outside_; }
+    void setOutsideColor(engine::Color color) { outside_ = color; }
+    engine::Color getInsideColor() const { return inside_; }
+    void setInsideColor(engine::Color color) { inside_ = color; }
 
 private:
     engine::Color outside_, inside_;
@@ -102,6 +114,7 @@ public:
     std::vector<Tip> tips() const override;
 
     const std::string& getFileName() const { return fileName_; }
+    void setFileName(std::string fileName) { fileName_ = std::move(fileName); }
 
 private:
     std::string fileName_;

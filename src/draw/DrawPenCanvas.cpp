@@ -50,6 +50,11 @@ void DrawPenCanvas::setStartNode(Node* node) {
     main_.texture->paint({node});
 }
 
+void DrawPenCanvas::clear(Color color) {
+    main_.texture->clear(color);
+    aux_.texture->clear(color);
+}
+
 bool DrawPenCanvas::touchBegan(const Touch& touch) {
     touchBeganAtPoint(toLocal(touch.location));
     return true;

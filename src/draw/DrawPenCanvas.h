@@ -25,6 +25,7 @@ public:
 
     /// Turns the node, centred, into paint. It may be null.
     void setStartNode(engine::Node* node);
+    void clear(engine::Color color);
 
     // The steps of a stroke, in the canvas's own coordinates.
 

@@ -35,8 +35,13 @@ public:
     explicit DrawScene(DrawSceneDelegate* delegate) : delegate_(delegate) {}
     ~DrawScene() override;
 
+    DrawSceneDelegate* getDrawDelegate() const { return delegate_; }
+    void setDrawDelegate(DrawSceneDelegate* delegate) { delegate_ = delegate; }
     DrawTopBar* getDrawTopBar() const { return topBar_; }
     DrawPenCanvas* getDrawPenCanvas() const { return canvas_; }
+    engine::Node* getBackgroundNode() const { return background_; }
+    /// The start picture, and after `saveCanvas` the snapshot.
+    engine::Node* getDoodleCoverNode() const { return doodleCover_; }
 
     /// Asks the delegate for the background, and replaces the one that it has.
     void loadBackground();

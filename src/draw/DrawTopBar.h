@@ -40,8 +40,11 @@ public:
 
     // These show at the next reload.
 
+    PenType getPenTypeSelectedIndex() const { return penType_; }
     void setPenTypeSelectedIndex(PenType type) { penType_ = type; }
+    int getPenColorSelectedIndex() const { return colorIndex_; }
     void setPenColorSelectedIndex(int index) { colorIndex_ = index; }
+    int getStampSelectedIndex() const { return stampIndex_; }
     void setStampSelectedIndex(int index) { stampIndex_ = index; }
 
     // A reload replaces the button, so its callback has to be connected again.

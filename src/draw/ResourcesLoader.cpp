@@ -111,6 +111,7 @@ Book bookOf(const BookFiles& files, int index) {
 ResourcesLoader::ResourcesLoader() {
     for (const Ink& ink : kInks) {
         colors_.push_back(ink.color);
+        pairs_.push_back(ink.pair);
         if (!ink.pencilOnly) {
             fewerColors_.push_back(ink.color);
             fewerPairs_.push_back(ink.pair);

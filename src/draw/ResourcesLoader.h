@@ -45,8 +45,10 @@ public:
     /// Makes the frames of the studio's sprite sheets known.
     static void loadSheets();
 
+    const std::vector<engine::Color>& getUsedColors() const { return colors_; }
     /// The index is clamped.
     engine::Color getUsedColorAtIndex(int index) const;
+    const std::vector<DoubleColor>& getDoubleColors() const { return pairs_; }
     /// A colour of the rainbow, never the same twice in a row.
     engine::Color randomColor();
 
@@ -63,7 +65,7 @@ public:
 
 private:
     std::vector<engine::Color> colors_, fewerColors_;
-    std::vector<DoubleColor> fewerPairs_;
+    std::vector<DoubleColor> pairs_, fewerPairs_;
     std::vector<StampFile> stamps_;
     std::vector<Book> books_;
     int lastRandom_ = 0;

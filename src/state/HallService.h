@@ -35,6 +35,7 @@ public:
 
     // Where the road ends. These are not saved, and are 0 until the maps set them.
 
+    int getMaxMainLevel() const { return maxMainLevel_; }
     void setMaxMainLevel(int level) { maxMainLevel_ = level; }
     int getMaxSubLevel() const { return maxSubLevel_; }
     void setMaxSubLevel(int level) { maxSubLevel_ = level; }

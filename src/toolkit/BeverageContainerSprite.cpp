@@ -32,7 +32,7 @@ float scatter(float span) {
 } // namespace
 
 void BeverageContainerSprite::onEnter() {
-    fillPaused_ = stopsAtHalf_ = false;
+    fillPaused_ = drinkingPaused_ = stopsAtHalf_ = false;
     beforeHalf_ = true;
     progress_ = 0;
 }
@@ -63,8 +63,17 @@ void BeverageContainerSprite::setBeverage(float y, std::string_view picture, boo
     }
 }
 
+void BeverageContainerSprite::changeStartPosition(float y) {
+    if (first_)
+        first_->setPosition(inCup(y));
+}
+
 void BeverageContainerSprite::startFillFirstBeverageInContainer() {
     fillFirstFrom(stopsAtHalf_ && !beforeHalf_ ? resumedProgress() : 0);
+}
+
+void BeverageContainerSprite::resumeToAll() {
+    fillFirstFrom(resumedProgress());
 }
 
 void BeverageContainerSprite::fillFirstFrom(float progress) {
@@ -114,11 +123,12 @@ void BeverageContainerSprite::fillSecondStep() {
 }
 
 void BeverageContainerSprite::startDrinkingAction() {
-    startTicking(kDrinking, &BeverageContainerSprite::drinkStep);
+    if (!drinkingPaused_)
+        startTicking(kDrinking, &BeverageContainerSprite::drinkStep);
 }
 
 void BeverageContainerSprite::drinkStep() {
-    if (!first_)
+    if (drinkingPaused_ || !first_)
         return;
     const bool mixed = hasTwo_ && second_;
     first_->setY(first_->y() - 1);

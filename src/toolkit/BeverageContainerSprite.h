@@ -26,26 +26,37 @@ public:
     /// The picture only gives the widget its size: the owner shows the cup.
     void setContainer(std::string_view picture);
     void setStencil(std::string_view picture);
+    void changeStencilPositionY(float y) { clippingNode_->stencil()->setPosition(inCup(y)); }
 
     /// `y` is where the liquid's centre starts, from the stencil's bottom edge. The second starts where the
     /// first is, and needs `setHasTwoBeverages`.
     void setBeverage(float y, std::string_view picture, bool isSecond);
     engine::Sprite* getFirstBeverageSprite() const { return first_; }
+    void changeStartPosition(float y);
+    void setStartPositionY(float y) { startY_ = y; }
     /// With a start at or below 0, this is the height at which a full fill leaves the liquid's centre.
     void setFillDistance(float distance) { distance_ = distance; }
     void setHasTwoBeverages(bool two) { hasTwo_ = two; }
 
-    /// Entering the stage clears this, and the pause.
+    /// Entering the stage clears this, and both pauses.
     void setStopForHalf(bool stops) { stopsAtHalf_ = stops; }
+    bool getIsStopForHalf() const { return stopsAtHalf_; }
 
     /// From the start, or from half after a stop there.
     void startFillFirstBeverageInContainer();
+    /// From half.
+    void resumeToAll();
     /// Goes on from where the first stopped, and mixes the second in.
     void startFillSecendBeverageInContainer();
     void pauseFillAction() { fillPaused_ = true; }
     void resumeFillAction() { fillPaused_ = false; }
 
     void startDrinkingAction();
+    void pauseDrinkingAction() { drinkingPaused_ = true; }
+    void resumeDrinkingAction() { drinkingPaused_ = false; }
+    /// True while drinking is paused.
+    bool getDrinkingActionStatus() const { return drinkingPaused_; }
+    void setDrinkingActionStatus(bool paused) { drinkingPaused_ = paused; }
 
     void startBubbleFloatAction();
     /// Removes every child of the first beverage.
@@ -87,4 +98,5 @@ private:
     bool stopsAtHalf_ = false;
     bool beforeHalf_ = true;
     bool fillPaused_ = false;
+    bool drinkingPaused_ = false;
 };

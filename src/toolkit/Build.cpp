@@ -18,6 +18,11 @@ Button* dressed(Button* button, Callback<Node*> tapped, const ButtonOptions& opt
     return button;
 }
 
+template <class T>
+T* addedAtFractions(T* child, Point fractions, Node* parent) {
+    return parent ? addAt(parent, child, PercentageToPoint(fractions, parent)) : child;
+}
+
 } // namespace
 
 Sprite* addSprite(Node* parent, std::string_view picture, Place place, int z, Point anchor) {
@@ -49,6 +54,14 @@ MenuItem* addMenuButton(Node* parent, ButtonPictures pictures, Place place, Call
     menu->setTouchPriority(options.priority.value_or(Menu::kTouchPriority));
     parent->addChild(menu, options.z);
     return item;
+}
+
+ControlButton* CreateButton(std::string_view picture, Point fractions, Node* parent) {
+    return addedAtFractions(ControlButton::create(picture), fractions, parent);
+}
+
+Sprite* CreateSprite(std::string_view picture, Point fractions, Node* parent) {
+    return addedAtFractions(Sprite::create(picture), fractions, parent);
 }
 
 void fadeToScene(Scene* scene, float seconds) {

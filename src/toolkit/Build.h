@@ -52,5 +52,9 @@ engine::MenuItem* addMenuButton(engine::Node* parent, ButtonPictures pictures, P
                                 engine::Callback<engine::Node*> tapped = {},
                                 const ButtonOptions& options = {});
 
+/// A zooming control button, and a sprite, at fractions of the parent. The parent may be null.
+engine::ControlButton* CreateButton(std::string_view picture, engine::Point fractions, engine::Node* parent);
+engine::Sprite* CreateSprite(std::string_view picture, engine::Point fractions, engine::Node* parent);
+
 /// Replaces the running scene, fading through black.
 void fadeToScene(engine::Scene* scene, float seconds = 0.3f);

@@ -86,6 +86,33 @@ void ItemsBarSprite::shiftByOne(int direction) {
                   popUp(addItem(first_ + slot, slot), kPopSeconds + kSlideSeconds));
 }
 
+void ItemsBarSprite::eraseItem(Node* item) {
+    const auto gap = slotOf(item);
+    if (count_ == 0 || !gap)
+        return;
+    item->removeFromParent();
+    items_.erase(items_.begin() + *gap);
+    --count_;
+    for (int slot = *gap; slot < std::ssize(items_); ++slot)
+        slideToSlot(items_[slot], slot);
+    if (delegate_ && count_ >= perPage_)
+        items_.push_back(popUp(addItem(first_ + perPage_, perPage_ - 1), kPopSeconds + kSlideSeconds));
+}
+
+void ItemsBarSprite::pushBackTool(Node* item) {
+    if (const auto slot = slotOf(item))
+        item->setPosition(slotCenter(*slot));
+    else
+        item->removeFromParent();
+}
+
+void ItemsBarSprite::pushBackToolAnimated(Node* item) {
+    if (const auto slot = slotOf(item))
+        item->run(moveTo(0.3f, slotCenter(*slot)));
+    else
+        item->removeFromParent();
+}
+
 Node* ItemsBarSprite::getItemAtIndex(int index) {
     if (count_ > 0 && wrapped(index - first_) < std::ssize(items_))
         return items_[wrapped(index - first_)];
@@ -101,4 +128,11 @@ Node* ItemsBarSprite::addItem(int index, int slot) {
 void ItemsBarSprite::slideToSlot(Node* item, int slot) {
     item->run(
         sequence(delay(kPopSeconds), eased(ease::inOut(2.5f), moveTo(kSlideSeconds, slotCenter(slot)))));
+}
+
+std::optional<int> ItemsBarSprite::slotOf(const Node* item) const {
+    for (int slot = 0; slot < std::ssize(items_); ++slot)
+        if (items_[slot].get() == item)
+            return slot;
+    return {};
 }

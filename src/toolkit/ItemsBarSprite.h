@@ -25,8 +25,14 @@ public:
     // The setters only store; `reloadData` shows the result.
 
     void setDelegate(ItemsBarSpriteDelegate* delegate) { delegate_ = delegate; }
+    int getAllItemsCount() const { return count_; }
     void setAllItemsCount(int count) { count_ = count; }
+    int getItemsPerPage() const { return perPage_; }
+    void setItemsPerPage(int count) { perPage_ = count; }
+    /// The item in the leftmost slot.
+    int getCurrentIndex() const { return first_; }
     void setCurrentIndex(int index) { first_ = index; }
+    ScrollType getScrollType() const { return scrollType_; }
     void setScrollType(ScrollType type) { scrollType_ = type; }
     /// A disabled bar swallows the touches that begin on it.
     bool getEnabled() const { return enabled_; }
@@ -40,6 +46,11 @@ public:
     void showNextItem() { scroll(1); }
     void showPreItem() { scroll(-1); }
 
+    /// Takes an item out of the catalogue, and closes the gap.
+    void eraseItem(engine::Node* item);
+    /// Puts an item back into its slot, or removes it if it has none any more.
+    void pushBackTool(engine::Node* item);
+    void pushBackToolAnimated(engine::Node* item);
     /// The visible node of this item, or else a new one.
     engine::Node* getItemAtIndex(int index);
 
@@ -56,6 +67,7 @@ private:
     void slideToSlot(engine::Node* item, int slot);
 
     int wrapped(int index) const { return (index % count_ + count_) % count_; }
+    std::optional<int> slotOf(const engine::Node* item) const;
     engine::Point slotCenter(int slot) const { return size().at((slot + 0.5) / perPage_, 0.5); }
 
     engine::Weak<ItemsBarSpriteDelegate> delegate_;

@@ -60,5 +60,13 @@ struct GridLayout {
     }
 };
 
-/// The point at these fractions of the node's size. A null node stands for the window.
+// Points as fractions of a node's size. A null node stands for the window.
+
 engine::Point PercentageToPoint(engine::Point fractions, const engine::Node* node);
+/// A side without length gives 0.
+engine::Point PointToPercentage(engine::Point point, const engine::Node* node);
+/// From one node's coordinates to another's, or with `percentage` to fractions of the other's size.
+engine::Point PointNodetoNode(engine::Point point, const engine::Node* from, const engine::Node* to,
+                              bool percentage);
+engine::Point PointNodetoNodePercentage(engine::Point fractions, const engine::Node* from,
+                                        const engine::Node* to, bool percentage);

@@ -12,6 +12,10 @@ struct LayoutUtilities {
     static float calculateFillScaleTimes(engine::Size size = kSizeDevice) {
         return fillScale(size, engine::windowSize());
     }
+    /// A layer of `size` scaled by this fits inside the window.
+    static float calculateFitScaleTimes(engine::Size size = kSizeDevice) {
+        return fitScale(size, engine::windowSize());
+    }
 
     static void scaleLayerToLeftbottom(engine::Node* layer, engine::Size size = kSizeDevice) {
         pinLayer(layer, engine::anchor::bottomLeft, size);
@@ -19,9 +23,26 @@ struct LayoutUtilities {
     static void scaleLayerToMiddleBottom(engine::Node* layer, engine::Size size = kSizeDevice) {
         pinLayer(layer, engine::anchor::bottom, size);
     }
+    static void scaleLayerToRightbottom(engine::Node* layer, engine::Size size = kSizeDevice) {
+        pinLayer(layer, engine::anchor::bottomRight, size);
+    }
+    static void scaleLayerToMiddleMiddle(engine::Node* layer, engine::Size size = kSizeDevice) {
+        pinLayer(layer, engine::anchor::center, size);
+    }
+    static void scaleLayerToLeftTop(engine::Node* layer, engine::Size size = kSizeDevice) {
+        pinLayer(layer, engine::anchor::topLeft, size);
+    }
+    static void scaleLayerToMiddleTop(engine::Node* layer, engine::Size size = kSizeDevice) {
+        pinLayer(layer, engine::anchor::top, size);
+    }
     static void scaleLayerToRightTop(engine::Node* layer, engine::Size size = kSizeDevice) {
         pinLayer(layer, engine::anchor::topRight, size);
     }
+
+    static engine::Point getLocationByTouchesInNode(const engine::Touch& touch, const engine::Node* node) {
+        return node->toLocal(touch.location);
+    }
+    static std::string convertIntToString(int number) { return std::to_string(number); }
 };
 
 namespace vx {
@@ -29,6 +50,13 @@ namespace vx {
 struct Utilities : LayoutUtilities {
     /// The first step of start-up. The store opens by itself, so there is nothing to prepare.
     static void createStorage() {}
+
+    static void scaleLayerToLeftBottom(engine::Node* layer, engine::Size size = kSizeDevice) {
+        pinLayer(layer, engine::anchor::bottomLeft, size);
+    }
+    static void scaleLayerToRightBottom(engine::Node* layer, engine::Size size = kSizeDevice) {
+        pinLayer(layer, engine::anchor::bottomRight, size);
+    }
 };
 
 } // namespace vx

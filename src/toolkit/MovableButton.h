@@ -15,8 +15,10 @@ public:
     using ControlButton::ControlButton;
 
     /// False at first.
+    bool getMovable() const { return movable_; }
     void setMovable(bool movable) { movable_ = movable; }
     /// While true, it no longer follows the finger that holds it. The next touch clears it.
+    bool getEndTouching() const { return endTouching_; }
     void setEndTouching(bool ended) { endTouching_ = ended; }
 
     /// Listens to a whole drag, wherever the finger goes.

@@ -8,11 +8,15 @@ class NotificationScene : public engine::Scene {
 public:
     static NotificationScene* getInstance();
 
+    int getCenterOrder() const { return kCenterOrder; }
+    int getTopOrder() const { return kTopOrder; }
+
     // Each adds the node and answers its tag. No tag is given out twice.
 
     /// At the z that the node has.
     int setNode(engine::Node* node) { return add(node, node->z()); }
     int setCenterNode(engine::Node* node) { return add(node, kCenterOrder); }
+    int setTopNode(engine::Node* node) { return add(node, kTopOrder); }
     int setLoadingNode(engine::Node* node) { return add(node, 2 * kTopOrder); }
 
 private:

@@ -26,9 +26,17 @@ public:
 
     // A setter that changes nothing draws nothing.
 
+    float getBorderWidth() const { return outline_.borderWidth; }
     void setBorderWidth(float width) { change(outline_.borderWidth, width); }
+    engine::Color getBorderColor() const { return outline_.borderColor; }
+    void setBorderColor(engine::Color color) { change(outline_.borderColor, color); }
+    engine::Point getShadowOffset() const { return outline_.shadowOffset; }
     void setShadowOffset(engine::Point offset) { change(outline_.shadowOffset, offset); }
+    engine::Color getShadowColor() const { return outline_.shadowColor; }
+    void setShadowColor(engine::Color color) { change(outline_.shadowColor, color); }
 
+    /// Null when there is no outline, or no shadow.
+    engine::RenderTexture* getBorderRenderTexture() const { return border_; }
     engine::RenderTexture* getShadowRenderTexture() const { return shadow_; }
 
 private:

@@ -29,10 +29,14 @@ public:
 
     // These take effect with the next text.
 
+    float getSpace() const { return space_; }
+    void setSpace(float space) { space_ = space; }
+    engine::Align getAlignment() const { return alignment_; }
     void setAlignment(engine::Align alignment) { alignment_ = alignment; }
     /// The anchor of each character's sprite, and not the label's own. It is the bottom-left corner at first.
     void setAnchorPoint(engine::Point anchor) { glyphAnchor_ = anchor; }
 
+    int getImageLabelCount() const { return static_cast<int>(children().size()); }
     std::string_view shownText() const override { return text_; }
 
 protected:
@@ -69,5 +73,6 @@ struct VXImageLabelSpriteFromTo {
     std::int64_t from = 0;
     std::int64_t to = 0;
 
+    VXImageLabelSpriteFromTo reverse() const { return {seconds, to, from}; }
     engine::Action action() const;
 };

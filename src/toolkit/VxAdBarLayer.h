@@ -13,6 +13,7 @@ public:
 
     /// Whether its scene should show it.
     bool getForceVisible() const { return forceVisible_; }
+    void setForceVisible(bool visible) { forceVisible_ = visible; }
 
     /// The first call builds the strip. Every call turns the setting on.
     void setVisible(bool visible) override;

@@ -11,3 +11,7 @@ WQBgLayer::WQBgLayer(const Picture& picture) : background_(addChild(Sprite::crea
     background_->setPosition(size().center());
     background_->setScale(fillScale(kSizeDevice, size()));
 }
+
+float WQBgLayer::getLScale() const {
+    return fitScale(background_->size(), size());
+}

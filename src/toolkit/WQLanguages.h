@@ -16,6 +16,7 @@ public:
     void resetLanguage();
     /// A key without a text stands for itself.
     std::string valueForString(std::string_view key) const;
+    std::string_view valueForFile(std::string_view file) const { return file; }
 
     /// Reads entries of the form `"key" = "value";`. Anything may stand between them.
     static Table parse(std::string_view text);

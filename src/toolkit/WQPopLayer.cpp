@@ -1,5 +1,6 @@
 #include "toolkit/WQPopLayer.h"
 
+#include "engine/scene/PictureCache.h"
 #include "toolkit/Build.h"
 
 using namespace engine;
@@ -22,6 +23,48 @@ WQPopLayer* WQPopLayer::createBlocking(int opacity) {
     layer->setIsSelfDismiss(false);
     layer->setOpacity(opacity);
     return layer;
+}
+
+WQPopLayer* WQPopLayer::create(const Pictures& pictures, Node* scene) {
+    auto* layer = create();
+    if (!pictures.background.empty()) {
+        const Size covered = scene ? windowSize() : kSizeDevice;
+        layer->background_ = addSprite(scene ? scene : layer, pictures.background, covered.center());
+        layer->background_->setScale(fillScale(kSizeDevice, covered));
+    }
+    if (!pictures.title.empty()) {
+        layer->setTitleBackground(pictures.title);
+        layer->addCloseItem(pictures.backNormal, pictures.backSelected, true);
+        layer->addCloseItem(pictures.closeNormal, pictures.closeSelected, false);
+        if (!pictures.icon.empty())
+            layer->setIcon(pictures.icon);
+    }
+    return layer;
+}
+
+Sprite* WQPopLayer::setTitleBackground(std::string_view picture) {
+    if (title_)
+        title_->removeFromParent();
+    title_ = addSprite(this, picture, kSizeDevice.at(0, 1), 0, anchor::topLeft);
+    return title_;
+}
+
+void WQPopLayer::setIcon(std::string_view picture) {
+    if (!title_)
+        return;
+    if (icon_)
+        icon_->removeFromParent();
+    icon_ = addSprite(title_, picture, kMiddle);
+}
+
+void WQPopLayer::addCloseItem(std::string_view normal, std::string_view selected, bool left) {
+    if (normal.empty())
+        return;
+    const float inset = pictures().sizeOf(normal).width / 2;
+    addMenuButton(title_, {normal, selected},
+                  {left ? inset : kSizeDevice.width - inset, title_->height() / 2},
+                  {this, &WQPopLayer::goBackCallBack});
+    selfDismiss_ = false;
 }
 
 void WQPopLayer::removeFromParent() {

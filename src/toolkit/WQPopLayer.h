@@ -16,20 +16,34 @@ namespace WQUI {
 
 class WQPopLayer : public engine::ColorLayer, public PopLayerCloseDelegate {
 public:
+    /// The pictures of a layer with a title bar. Any may be left out.
+    struct Pictures {
+        std::string_view background, title, backNormal, backSelected, closeNormal, closeSelected, icon;
+    };
+
     /// The first touch removes it, until `setIsSelfDismiss(false)`.
     static WQPopLayer* create(std::initializer_list<engine::Node*> children = {});
     /// One that stays until its owner removes it, dimming the scene by `opacity`.
     static WQPopLayer* createBlocking(int opacity = 0);
+    /// The background goes into `scene` and covers the window; without a scene it goes into the layer.
+    static WQPopLayer* create(const Pictures& pictures, engine::Node* scene);
     WQPopLayer();
 
+    bool getIsSelfDismiss() const { return selfDismiss_; }
     void setIsSelfDismiss(bool dismisses) { selfDismiss_ = dismisses; }
     /// It has taken a touch.
     bool isTouched() const { return touched_; }
+    void setTouched(bool touched) { touched_ = touched; }
 
     /// A node, perhaps elsewhere in the scene, that is removed with the layer.
     engine::Node* getBackgroundSprite() const { return background_; }
     void setBackgroundSprite(engine::Node* background) { background_ = background; }
+    /// Hangs from the top-left corner of the design size.
+    engine::Sprite* setTitleBackground(std::string_view picture);
+    /// In the middle of the title bar, if there is one.
+    void setIcon(std::string_view picture);
 
+    void setOnEnterSelector(engine::Callback<engine::Node*> callback) { entered_ = std::move(callback); }
     void setOnExitSelector(engine::Callback<engine::Node*> callback) { exited_ = std::move(callback); }
 
     void goBackCallBack() { removeFromParent(); }
@@ -37,11 +51,18 @@ public:
     void removeFromParent() override;
 
 protected:
+    void onEnter() override { entered_(this); }
     void onExit() override { exited_(this); }
     bool touchBegan(const engine::Touch& touch) override;
 
 private:
+    /// At the left end of the title bar or at the right.
+    void addCloseItem(std::string_view normal, std::string_view selected, bool left);
+
     engine::Weak<engine::Node> background_;
+    engine::Weak<engine::Sprite> title_;
+    engine::Weak<engine::Sprite> icon_;
+    engine::Callback<engine::Node*> entered_;
     engine::Callback<engine::Node*> exited_;
     bool selfDismiss_ = true;
     bool touched_ = false;

@@ -23,6 +23,10 @@ WQResources* WQResources::shareResouces() {
     return shared ? &*shared : &shared.emplace();
 }
 
+void WQResources::clearResources() {
+    shared.reset();
+}
+
 WQResources::WQResources() {
     barIcons = {
         {1, 16, "sl_tp_dmz1_%d.png"},   {1, 6, "sl_szsp_d%d.png"},          {1, 8, "sl_fst%d.png"},

@@ -10,7 +10,10 @@ public:
     WQItems(int indexFirst, int count, std::string format, std::string variantTrue = {},
             std::string variantFalse = {}, int middleFirst = -1, int middleLast = -1);
 
+    int getIndexFirst() const { return indexFirst_; }
     int getIndexLast() const { return indexFirst_ + count_ - 1; }
+    int getMiddleIndexFirst() const { return middleFirst_; }
+    int getMiddleIndexLast() const { return middleLast_; }
     bool isMiddleIndexable() const { return middleFirst_ >= 0 && middleFirst_ < middleLast_; }
 
     std::string getFileName(int index, bool variant) const { return getFileName(index, 0, variant); }
@@ -25,6 +28,8 @@ private:
 
 struct WQResources {
     static WQResources* shareResouces();
+    /// The next `shareResouces` makes the table anew.
+    static void clearResources();
     WQResources();
 
     /// The same seven kinds in both: as they are shown on a bar, and in use.

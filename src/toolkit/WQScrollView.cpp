@@ -28,6 +28,16 @@ WQUI::WQPopLayer* WQScrollView::showPopupScrollViewWithDelegate(WQScrollViewDele
     return layer;
 }
 
+void WQScrollView::removePopScrollView() {
+    WQScrollView* topmost = nullptr;
+    for (const Node* layer : director().runningScene()->children())
+        for (Node* child : layer->children())
+            if (auto* view = dynamic_cast<WQScrollView*>(child))
+                topmost = view;
+    if (topmost)
+        topmost->shrinkAway();
+}
+
 WQScrollView::WQScrollView(Size size, Node* container) : ScrollView(size, container) {
     setTouchPriority(Menu::kTouchPriority - 1);
     ScrollView::setDelegate(this);

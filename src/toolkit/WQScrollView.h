@@ -27,6 +27,8 @@ class WQScrollView : public engine::ScrollView, public engine::ScrollViewDelegat
 public:
     /// Adds it to the running scene.
     static WQUI::WQPopLayer* showPopupScrollViewWithDelegate(WQScrollViewDelegate* delegate);
+    /// Closes the topmost one of the running scene, without telling its delegate.
+    static void removePopScrollView();
 
     static WQScrollView* createWithSize(engine::Size size, engine::Node* container = nullptr) {
         return engine::make<WQScrollView>(size, container);

@@ -1,7 +1,5 @@
 #include "toolkit/WQUtility.h"
 
-#include "toolkit/Layout.h"
-
 #include <algorithm>
 #include <cctype>
 #include <climits>

@@ -1,11 +1,8 @@
-// Small conversions: colours, file extensions, versions and scales.
+// Small conversions: colours, texts, file extensions, versions and scales.
 #pragma once
 
-#include "engine/core/Color.h"
-#include "engine/core/Geometry.h"
-
-#include <string>
-#include <string_view>
+#include "toolkit/WQLanguages.h"
+#include "toolkit/WQUtilities.h"
 
 namespace WQSupports {
 
@@ -13,6 +10,14 @@ struct WQUtility {
     /// From and to 0xRRGGBB.
     static engine::Color intToccc3(unsigned rgb) { return engine::Color::hex(rgb); }
     static unsigned ccc3ToInt(engine::Color color) { return color.r << 16 | color.g << 8 | color.b; }
+
+    static engine::Sprite* mergeSprites(std::string_view first,
+                                        std::initializer_list<std::string_view> others) {
+        return WQUtilities::mergeSprites(first, others);
+    }
+    static std::string localizedString(std::string_view key) {
+        return WQLanguages::curLanguages()->valueForString(key);
+    }
 
     /// In lower case, with its dot. Empty if the file's name has none.
     static std::string fileExtention(std::string_view path);

@@ -12,6 +12,9 @@ public:
     }
     WQZibboSprite(float radius, float animStartDelay);
 
+    float getRadius() const { return radius_; }
+    float getAnimStartDelay() const { return startDelay_; }
+
 private:
     void layOutRow(float length);
     void layOutArc(float length);

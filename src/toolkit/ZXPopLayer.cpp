@@ -99,7 +99,7 @@ void ZXPopLayer::fadeMask(int opacity, bool animated, bool thenRemove) {
     if (!animated) {
         mask_->setOpacity(opacity);
         finish();
-    } else {
+    } else if (!animating_) {
         mask_->stopAllActions();
         mask_->run(sequence(fadeTo(kFadeSeconds, opacity), call(this, finish)));
     }

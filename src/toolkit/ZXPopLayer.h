@@ -11,6 +11,7 @@ public:
     explicit ZXPopLayer(engine::Size size);
     ~ZXPopLayer() override;
 
+    engine::Node* getSubNode() const { return subNode_; }
     /// Centres the node, and puts it into its hidden state.
     void setSubNode(engine::Node* node);
     engine::ColorLayer* getMaskLayer() const { return mask_; }
@@ -27,6 +28,10 @@ public:
     /// `willHide` runs when `hide` is called, and `didHide` when an animated one has ended.
     void setWillHideTarget(engine::Callback<ZXPopLayer*> willHide,
                            engine::Callback<ZXPopLayer*> didHide = {});
+
+    /// While true, an animated `show` or `hide` leaves the mask alone.
+    bool getBAnimating() const { return animating_; }
+    void setBAnimating(bool animating) { animating_ = animating; }
 
     /// Has the node and all below it asked for touches before anything else.
     static void changeNodeHandlerPriority(engine::Node* node);
@@ -47,6 +52,7 @@ private:
     std::vector<engine::Weak<engine::Node>> silenced_; ///< What took touches before `hide`.
     engine::Callback<ZXPopLayer*> willHide_;
     engine::Callback<ZXPopLayer*> didHide_;
+    bool animating_ = false;
     bool closing_ = false;
 };
 

@@ -70,11 +70,11 @@ TEST(Progress, LevelsAndUnlocksAreThereAfterARestart) {
     hall.setMaxSubLevel(12);
     hall.setCurrentMainLevel(2);
     hall.setCurrentSubLevelUp();
-    DovirUpIAP::unlock(Decoration::Type::Scarf, 5);
+    DovirUpIAP::setDovirUpIAPScarf(5);
     DovirUpIAP::unlock(Care::Type::Biscuit, 2);
-    EXPECT_FALSE(DovirUpIAP::isLocked(Decoration::Type::Scarf, 5));
-    EXPECT_TRUE(DovirUpIAP::isLocked(Decoration::Type::Scarf, 4));
-    EXPECT_TRUE(DovirUpIAP::isLocked(Decoration::Type::Clothes, 5));
+    EXPECT_FALSE(DovirUpIAP::isDovirUpIAPScarf(5));
+    EXPECT_TRUE(DovirUpIAP::isDovirUpIAPScarf(4));
+    EXPECT_TRUE(DovirUpIAP::isDovirUpIAPDress(5));
 
     const Store restarted(saveFolder());
     EXPECT_EQ(restarted.values(), (Store::Values{{"CurrentMainLevel", std::int64_t{2}},

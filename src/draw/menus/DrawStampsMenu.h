@@ -20,6 +20,8 @@ public:
     void setStampChangedSelector(Selector selector) { changed_ = std::move(selector); }
     void setCloseSelector(Selector selector) { closed_ = std::move(selector); }
 
+    DrawStampsListLayer* getDrawStampsListLayer() const { return list_; }
+
 private:
     void chooseStamp();
     void closeButtonPressedCallback() override { closed_(this); }

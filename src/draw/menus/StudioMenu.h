@@ -8,6 +8,9 @@
 namespace PintraDraw {
 
 class StudioMenu : public engine::Layer {
+public:
+    ZXSticker* getTitleSticker() const { return title_; }
+
 protected:
     struct Frame {
         std::string_view picture;

@@ -15,6 +15,7 @@ public:
 
     ZXMenuControlButton* getPureColorButton() const { return getAllButtons()[0]; }
     ZXMenuControlButton* getImageButton() const { return getAllButtons()[1]; }
+    ZXMenuControlButton* getSysAlbumButton() const { return album_; }
 
 private:
     ZXMenuControlButton* album_;

@@ -14,6 +14,7 @@ public:
     }
     explicit DrawPensListLayer(engine::Size size) : ChoiceControl(size) { loadButtons(); }
 
+    PenType getPenType() const { return type_; }
     void setPenType(PenType type);
 
 private:

@@ -1,6 +1,8 @@
 #include "minigames/cards/MiniGameCardMemoryLayer.h"
 #include "minigames/frame/Draws.h"
 
+#include "minigames/frame/Offers.h"
+
 using namespace engine;
 using CardState = MiniGameCardItem::State;
 
@@ -35,6 +37,10 @@ MiniGameCardMemoryLayer::MiniGameCardMemoryLayer()
             make<MiniGameCardItem>(type, Callback<Node*>{this, [this, index] { select(cards_[index]); }});
         cards_.push_back(addAt(menu, card, corner + kGrid.cellTop(index)));
     }
+}
+
+void MiniGameCardMemoryLayer::restMenu() {
+    parent()->addChild(MiniGamePurchasePopLayer::scene(300, this), 50);
 }
 
 bool MiniGameCardMemoryLayer::isTurnOver() const {

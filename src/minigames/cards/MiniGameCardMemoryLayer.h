@@ -3,11 +3,16 @@
 
 #include "minigames/cards/MiniGameCardItem.h"
 #include "minigames/frame/MiniGameLayer.h"
+#include "toolkit/MiniGamePurchaseFinishedDelegate.h"
 
-class MiniGameCardMemoryLayer : public MiniGameLayer {
+class MiniGameCardMemoryLayer : public MiniGameLayer, public MiniGamePurchaseFinishedDelegate {
 public:
     static engine::Scene* scene() { return engine::make<MiniGameCardMemoryLayer>()->putInScene(); }
     MiniGameCardMemoryLayer();
+
+    /// Offers an unlock for 300 of the games' money.
+    void restMenu();
+    void purchaseFinished(engine::Node*) override {}
 
 private:
     void play() override;

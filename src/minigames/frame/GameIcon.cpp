@@ -54,4 +54,11 @@ void createIcon(Node* cell, int id, bool plain) {
         addBonus(cell, record.firstRewardMoney, record.offersFirstReward() && record.playCount().get() <= 0);
 }
 
+Sprite* createMainIcon(int id, bool plain) {
+    auto* cell = Sprite::create(MiniGameUtil::getUICommonPath("gbar1.png"));
+    cell->setTag(id);
+    createIcon(cell, id, plain);
+    return cell;
+}
+
 } // namespace MiniGame

@@ -8,5 +8,7 @@ namespace MiniGame {
 
 /// A `plain` cell gets the picture alone.
 void createIcon(engine::Node* cell, int id, bool plain);
+/// A cell that is only a picture, tagged with the id.
+engine::Sprite* createMainIcon(int id, bool plain);
 
 } // namespace MiniGame

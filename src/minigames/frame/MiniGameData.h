@@ -31,6 +31,7 @@ public:
     const std::vector<int>& getGameSortList() const { return listed_; }
 
     const MiniGameSetting& getSetting() const { return setting_; }
+    void setSetting(MiniGameSetting setting) { setting_ = setting; }
     bool isCalculationType(CalculationType type) const { return setting_.calculationType == type; }
     /// The balance that the games pay into.
     Saved<int> money() const;

@@ -12,6 +12,7 @@ public:
 
     static MiniGamePropInfo* create() { return engine::make<MiniGamePropInfo>(); }
 
+    Event getCallbackEvent() const { return callback_; }
     void setCallbackEvent(Event callback) { callback_ = std::move(callback); }
     /// Reports the outcome.
     void TargerEnvenCallback(bool reached) {

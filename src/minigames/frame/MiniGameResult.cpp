@@ -78,6 +78,14 @@ void MiniGameResult::initTargerResultLayer() {
     }
 }
 
+void MiniGameResult::initGameOver() {
+    auto* words = addUiSprite(curtain_, "gameOver.png", kCenter);
+    words->setScale(0.3f);
+    words->run(sequence(scaleTo(1, 1.2f), fadeOut(0.5f)));
+    curtain_->setOpacity(0);
+    curtain_->run(fadeTo(0.5f, 150));
+}
+
 bool MiniGameResult::isSuccess() const {
     return score_ >= service().getTargetScore();
 }

@@ -9,6 +9,9 @@ public:
     static Node* scene(int score, int money, int best);
     MiniGameResult(int score, int money);
 
+    /// Flashes "game over" on a dimming curtain.
+    void initGameOver();
+
 private:
     void initResultLayer(int best);
     /// The panel of target mode.

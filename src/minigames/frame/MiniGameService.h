@@ -16,7 +16,12 @@ struct MiniGameLevelData {
 
 class MiniGameService : public vx::Singleton<MiniGameService> {
 public:
+    static int getIntegerForKey(std::string_view key, int fallback) { return Saved(key, fallback).get(); }
+    static bool getBoolForKey(std::string_view key, bool fallback) { return Saved(key, fallback).get(); }
+    static float getFloatForKey(std::string_view key, float fallback) { return Saved(key, fallback).get(); }
+    static void setIntegerForKey(std::string_view key, int value) { Saved<int>(key).set(value); }
     static void setBoolForKey(std::string_view key, bool value) { Saved<bool>(key).set(value); }
+    static void setFloatForKey(std::string_view key, float value) { Saved<float>(key).set(value); }
 
     /// Null for an id without a game.
     static engine::Scene* createGameScene(int id);
