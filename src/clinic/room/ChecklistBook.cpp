@@ -18,6 +18,9 @@ constexpr int kBlockerPriority = -130;
 constexpr int kButtonPriority = -131;
 
 constexpr std::string_view kTick = "new/ui/ui_xzk_qd.png";
+/// The rows are too small to read on the wall; this covers them there with a few large marks.
+constexpr std::string_view kCover = "new/ui/ui_js_kuang_cover.png";
+constexpr int kCoverZ = 5;
 constexpr float kIconScale = 0.2f;
 constexpr int kMoveTag = 1;
 constexpr int kWiggleTag = 2;
@@ -41,6 +44,7 @@ ChecklistBook::ChecklistBook(const std::vector<Entry>& entries, Setting setting,
     hint_ = addSprite(book_, "new/ui/ui_tcwz_1.png", fraction(0.5, 0.2));
     for (const Entry& entry : entries)
         addRow(entry);
+    cover_ = addSprite(book_, kCover, kMiddle, kCoverZ);
     showControls();
 }
 
@@ -98,6 +102,7 @@ void ChecklistBook::moveBook(Point position, float scale) {
 void ChecklistBook::showControls() {
     const bool unfinished = std::ranges::count(ticks_, false) > 0;
     const bool arrived = open_ && book_->isEnabled();
+    cover_->setVisible(!open_);
     hint_->setVisible(open_ && unfinished);
     closeItem_->setVisible(arrived);
     finishItem_->setVisible(arrived && unfinished);
