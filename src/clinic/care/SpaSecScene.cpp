@@ -41,6 +41,7 @@ void SpaSecScene::initThirdStep() {
     lotion_ = bathroom_.addTool<Lotion>(kLotion, {{0.8, 0.2}, {0.368, 1.1}}, BathTool::Nozzle{{0.2, 0.9}, 1});
     powder_ = bathroom_.addTool<Powder>(kPowder, kPowderSlot);
     powderStand_ = bathroom_.addStand("new/nxz/nxz_1_ssfa_2.png", kPowderSlot);
+    powder_->tintAlong(powderStand_);
     lock(lotion_, "runFu", kLotion.picture);
     clipper_->wake();
     powder_->sleep();

@@ -38,6 +38,7 @@ void SpaceFirScene::initFirstStep() {
         .towel = bathroom_.addTool<Towel>(kTowel, WashingSet::kTowel),
     };
     const auto [dish, soap, shower, towel] = *washing_;
+    soap->tintAlong(dish);
     tickWhenDone(soap, kSoapRow, {shower, &DeskTool::wake});
     tickWhenDone(shower, kShowerRow, {towel, &DeskTool::wake});
     tickWhenDone(towel, kTowelRow, {this, &SpaceFirScene::finishStep});

@@ -6,6 +6,7 @@
 #include "toolkit/DesignSize.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 using namespace engine;
@@ -18,6 +19,12 @@ constexpr int kBlockerPriority = -130;
 constexpr int kButtonPriority = -131;
 
 constexpr std::string_view kTick = "new/ui/ui_xzk_qd.png";
+/// The rows are too small to read on the wall; this covers them there with a few large marks.
+constexpr std::string_view kCover = "new/ui/ui_js_kuang_cover.png";
+constexpr std::string_view kCoverTick = "new/ui/ui_js_kuang_tick.png";
+constexpr int kCoverZ = 5;
+/// Where the cover's ticks sit, from its bottom-left corner, top box first.
+constexpr Point kCoverTicks[] = {{67, 215}, {67, 141}, {67, 67}};
 constexpr float kIconScale = 0.2f;
 constexpr int kMoveTag = 1;
 constexpr int kWiggleTag = 2;
@@ -41,6 +48,9 @@ ChecklistBook::ChecklistBook(const std::vector<Entry>& entries, Setting setting,
     hint_ = addSprite(book_, "new/ui/ui_tcwz_1.png", fraction(0.5, 0.2));
     for (const Entry& entry : entries)
         addRow(entry);
+    cover_ = addSprite(book_, kCover, kMiddle, kCoverZ);
+    for (const Point at : kCoverTicks)
+        coverTicks_.push_back(addSprite(cover_, kCoverTick, at));
     showControls();
 }
 
@@ -98,6 +108,12 @@ void ChecklistBook::moveBook(Point position, float scale) {
 void ChecklistBook::showControls() {
     const bool unfinished = std::ranges::count(ticks_, false) > 0;
     const bool arrived = open_ && book_->isEnabled();
+    cover_->setVisible(!open_);
+    // Its boxes fill up as the rows do, and all of them only when every row is done.
+    const auto done = static_cast<double>(std::ranges::count(ticks_, true));
+    const auto shown = std::lround(done * std::size(kCoverTicks) / std::max<std::size_t>(ticks_.size(), 1));
+    for (std::size_t i = 0; i < coverTicks_.size(); ++i)
+        coverTicks_[i]->setVisible(std::cmp_less(i, shown));
     hint_->setVisible(open_ && unfinished);
     closeItem_->setVisible(arrived);
     finishItem_->setVisible(arrived && unfinished);

@@ -42,6 +42,8 @@ private:
     engine::MenuItem* closeItem_;
     engine::MenuItem* finishItem_;
     engine::Node* hint_;
+    engine::Node* cover_;
+    std::vector<engine::Node*> coverTicks_;
     std::vector<engine::Node*> tickBoxes_;
     std::vector<bool> ticks_;
     bool open_ = false;

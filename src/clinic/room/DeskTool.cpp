@@ -54,6 +54,9 @@ void DeskTool::tint(Color color) {
     for (Node* part : children())
         if (part->tag() != kLockBadgeTag)
             part->setColor(color);
+    for (Node* part : parts_)
+        if (part)
+            part->setColor(color);
 }
 
 void DeskTool::stopPulsing() {

@@ -5,6 +5,8 @@
 #include "clinic/room/UnlockFlow.h"
 #include "toolkit/VXTouchableSprite.h"
 
+#include <vector>
+
 class DeskTool : public VXTouchableSprite {
 public:
     struct Look {
@@ -30,6 +32,9 @@ public:
     void setHome(engine::Point home);
     engine::Point home() const { return home_; }
 
+    /// A picture elsewhere in the room that belongs to the tool, such as the bowl it stands in: it goes black
+    /// and takes its colours again with the tool.
+    void tintAlong(engine::Node* part) { parts_.emplace_back(part); }
     /// Black but for its padlock, and taking no touch.
     void sleep();
     /// In its colours, taking touches, and pulsing.
@@ -58,4 +63,5 @@ private:
     engine::Point home_;
     std::string lockKey_;
     std::string offerPicture_;
+    std::vector<engine::Weak<engine::Node>> parts_;
 };

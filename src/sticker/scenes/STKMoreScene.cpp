@@ -29,6 +29,9 @@ constexpr std::string_view kCoin = "stickers/ui/ui_jbd.png";
 constexpr int kPanelZ = 100;
 /// An offer's card is as wide as the window. The grid places it by its packages, which lie this far in.
 constexpr float kPackagesX = 53;
+constexpr float kOfferHeight = 115, kGridMargin = 20, kTopBarDepth = 65;
+/// Fills the room that a tall window leaves under the offers.
+constexpr std::string_view kClouds = "stickers/ui/ui_more_clouds.png";
 
 Label* addAmount(Node* parent, int amount, Place place) {
     auto* label = addLabel(parent, std::to_string(amount), {.size = 20}, colors::white, place, 2);
@@ -55,14 +58,17 @@ std::string STKMoreScene::offerCaption(int number) {
 STKMoreScene::STKMoreScene()
     : FixedGrid({.count = std::size(kOffers),
                  .columns = 1,
-                 .cell = {100, 115},
-                 .topMargin = 20,
-                 .bottomMargin = 20}) {}
+                 .cell = {100, kOfferHeight},
+                 .topMargin = kGridMargin,
+                 .bottomMargin = kGridMargin}) {}
 
 void STKMoreScene::init() {
     adBarLayer()->setVisible(false);
     service().setCostMode(COSTMODE::Coins);
-    addChild(STKPopSrcollView::createInLayer(this, {0, 0, kSizeDevice.width, height() - 65}));
+    const float viewHeight = height() - kTopBarDepth;
+    auto* clouds = addSprite(this, kClouds, fraction(0.5, 0), -1, anchor::bottom);
+    clouds->setVisible(viewHeight - std::size(kOffers) * kOfferHeight - 2 * kGridMargin >= clouds->height());
+    addChild(STKPopSrcollView::createInLayer(this, {0, 0, kSizeDevice.width, viewHeight}));
     addSprite(this, "stickers/ui/ui_dtt.png", fraction(0, 1), 0, anchor::topLeft);
     addMenuButton(this, kCloseButton, fraction(0.9, 0.93), {this, &STKMoreScene::Mopub});
     addBalanceBar();

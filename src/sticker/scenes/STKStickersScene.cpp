@@ -12,6 +12,15 @@
 using namespace engine;
 
 namespace Sticker {
+namespace {
+
+constexpr int kColumns = 3;
+constexpr float kCellHeight = 115, kTopMargin = 130;
+constexpr float kShelfScale = 0.85f;
+/// Where a sticker stands on its shelf, by the shelf's size.
+constexpr Place kOnShelf = fraction(0, 0.6);
+
+} // namespace
 
 Scene* STKStickersScene::scene() {
     auto* scene = Scene::create(WQBgLayer::layerWithFile("stickers/ui/ui_bgt_3.jpg"));
@@ -21,9 +30,9 @@ Scene* STKStickersScene::scene() {
 
 STKStickersScene::STKStickersScene()
     : FixedGrid({.count = service().getUsrStickersNums(),
-                 .columns = 3,
-                 .cell = {kSizeDevice.width / 3, 115},
-                 .topMargin = 130}) {
+                 .columns = kColumns,
+                 .cell = {kSizeDevice.width / kColumns, kCellHeight},
+                 .topMargin = kTopMargin}) {
     for (const auto& [id, sticker] : service().getAllUsrStickers())
         if (sticker.count > 0)
             held_.push_back(sticker);
@@ -55,14 +64,28 @@ void STKStickersScene::onTransitionFinished() {
     notices().stopObserving(this, kOfferShortcutNotice);
 }
 
+int STKStickersScene::numberOfCellInScrollView(STKPopSrcollView* view) {
+    const int rowsHeld = (FixedGrid::numberOfCellInScrollView(view) + kColumns - 1) / kColumns;
+    const int rowsInSight = static_cast<int>((view->height() - kTopMargin) / kCellHeight);
+    return std::max(rowsHeld, rowsInSight) * kColumns;
+}
+
+Node* STKStickersScene::addEmptyShelf(STKPopSrcollView* view) {
+    auto* shelf = view->content()->addChild(WidgetImage::create("stickers/ui/ui_stb_empty.png"));
+    shelf->setScale(kShelfScale);
+    addSprite(shelf, "stickers/ui/ui_stb_place.png", kOnShelf, 0, anchor::bottom);
+    return shelf;
+}
+
 Node* STKStickersScene::nodeInScrollViewAtIndex(STKPopSrcollView* view, int index) {
+    if (index >= std::ssize(held_))
+        return addEmptyShelf(view);
     const UsrStickers& held = held_[index];
     const int id = held.usrStickersId;
     auto* shelf = view->content()->addChild(WidgetImage::create("stickers/ui/ui_stb.png"));
-    shelf->setScale(0.85f);
+    shelf->setScale(kShelfScale);
 
-    auto* sticker =
-        addAt(shelf, WidgetButton::create(service().getStickersById(id)->resourceName), fraction(0, 0.6));
+    auto* sticker = addAt(shelf, WidgetButton::create(service().getStickersById(id)->resourceName), kOnShelf);
     sticker->setTag(id);
     sticker->setAnchor(anchor::bottom);
     sticker->setScale(fitScale(sticker->size(), {80, 80}));

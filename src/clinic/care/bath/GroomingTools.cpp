@@ -47,7 +47,9 @@ DyeAndPowder::DyeAndPowder(Bathroom& bathroom)
     : dye(bathroom.addTool<Lotion>({"xz_tool_rfla.png", "xz_tool_rflb.png"}, {{0.75, 0.16}, {0.368, 0.93}},
                                    BathTool::Nozzle{{0.16, 0.89}, -1})),
       powder(bathroom.addTool<Powder>({"xz_tool_ssfa.png", "xz_tool_ssfc.png"}, {{0.25, 0.08}})),
-      base(bathroom.addStand("xz_tool_ssfb.png", {{0.25, 0.08}})) {}
+      base(bathroom.addStand("xz_tool_ssfb.png", {{0.25, 0.08}})) {
+    powder->tintAlong(base);
+}
 
 void DyeAndPowder::putAway() const {
     dye->glideTo({2.75, 0.16});
