@@ -87,6 +87,19 @@ TEST_F(Painting, ARenderTextureKeepsStrokesAndErasuresAndShowsThemUpright) {
     EXPECT_EQ(cellsOf(paper), (Cells{"rrrr..", "b..b..", "......", "......", "......", "......"}));
 }
 
+TEST_F(Painting, ARenderTextureMadeWhilePaintingStartsClearAndLeavesThatPaintingAsItWas) {
+    auto* paper = RenderTexture::create({kSide, kSide});
+    RenderTexture* made = nullptr;
+    paper->paint([&](Canvas& canvas) {
+        canvas.pushClip({0, 0, kCell, kCell});
+        made = RenderTexture::create({kSide, kSide});
+        canvas.fill({}, {0, 0, kSide, kSide}, kRed);
+        canvas.popClip();
+    });
+    EXPECT_EQ(cellsOf(centred(paper)), (Cells{"......", "......", "......", "......", "......", "r....."}));
+    EXPECT_EQ(cellsOf(centred(made)), Cells(6, "......"));
+}
+
 TEST_F(Painting, ASavedRenderTextureLoadsAsItWasLastSaved) {
     auto* paper = RenderTexture::create({8, 8});
     const auto savedAs = [&](std::string_view name, Color color) {

@@ -4,6 +4,7 @@
 #include "drive/Opener.h"
 #include "drive/Player.h"
 #include "engine/backend/Backend.h"
+#include "engine/io/SaveFolder.h"
 #include "engine/scene/PictureCache.h"
 
 #include <benchmark/benchmark.h>
@@ -57,9 +58,13 @@ void timeChange(benchmark::State& state, Player& player, const Opener& opener) {
     pictures().removeUnused();
     player.step();
     finishDrawing();
+    // The opener's set-up writes land together with the frame's, as those of a tap that opens a scene do,
+    // and not each in a commit of its own.
     double slowest = timeFrame([&] {
+        saveFolder().beginFrame();
         opener.open(opener.usualNumber);
         player.step();
+        saveFolder().endFrame();
     });
     for ([[maybe_unused]] auto iteration : state) {
         finishDrawing(); // Or a frame that draws into a texture waits for all those before it.

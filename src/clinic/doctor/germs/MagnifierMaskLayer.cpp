@@ -5,10 +5,11 @@
 
 using namespace engine;
 
-MagnifierMaskLayer::MagnifierMaskLayer(Node* mask, std::string_view eraser)
+MagnifierMaskLayer::MagnifierMaskLayer(Node* mask, std::string_view eraser, float eraserScale)
     : mask_(mask), eraser_(Sprite::create(eraser)),
       sheet_(addAt(this, RenderTexture::create(size()), kMiddle)), bannerHeight_(ZQAD::getAdHeight()) {
     eraser_->setBlend(Blend::Erase);
+    eraser_->setScale(eraserScale);
     setMagnifierPosition(size().center());
     scheduleUpdate();
 }

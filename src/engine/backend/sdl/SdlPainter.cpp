@@ -73,10 +73,17 @@ std::unique_ptr<Surface> SdlPainter::upload(const Image& image) {
 
 std::unique_ptr<Surface> SdlPainter::createTarget(int width, int height) {
     auto surface = createSurface(renderer_.get(), SDL_TEXTUREACCESS_TARGET, width, height);
-    if (surface) {
-        const std::vector<Color> transparent(static_cast<std::size_t>(width) * height, colors::clear);
-        SDL_UpdateTexture(textureOf(surface.get()), nullptr, transparent.data(), width * 4);
-    }
+    if (!surface)
+        return nullptr;
+    // The driver clears it far quicker than it would copy that many transparent pixels.
+    SDL_Texture* const current = SDL_GetRenderTarget(renderer_.get());
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer_.get(), &clip);
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_.get());
+    SDL_SetRenderTarget(renderer_.get(), textureOf(surface.get()));
+    clear(colors::clear);
+    SDL_SetRenderTarget(renderer_.get(), current);
+    SDL_RenderSetClipRect(renderer_.get(), clipped ? &clip : nullptr);
     return surface;
 }
 
