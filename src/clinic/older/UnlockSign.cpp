@@ -4,6 +4,7 @@
 #include "toolkit/Build.h"
 
 #include <fmt/core.h>
+#include <vector>
 
 using namespace engine;
 
@@ -18,6 +19,7 @@ UnlockSign::UnlockSign()
     : board_(addSprite(this, "map/map_tsk.png", {}, 10, {kTailTip, 0})),
       button_(addButton(board_, {"map/map_unlock_1.png"}, fraction(0.5, 0.4), {}, {.z = 1})),
       diamonds_(addPrice("map/ui_zsd.png")), coins_(addPrice("new/ui/ui_jbd.png")),
+      plus_(addLabel(button_, "+", {.size = 18, .font = "MicrosoftNewTaiLue-Bold"}, colors::white, {})),
       name_(addAt(board_, Sprite::create(), fraction(0.5, 0.8))) {
     board_->setScale(kBoardScale);
     pulse();
@@ -29,18 +31,21 @@ UnlockSign::Price UnlockSign::addPrice(std::string_view icon) {
 }
 
 void UnlockSign::layOutPrices(bool withDiamonds) {
-    diamonds_.icon->setVisible(withDiamonds);
-    diamonds_.amount->setVisible(withDiamonds);
-    const Size size = button_->size();
-    const auto place = [&](const Price& price, float across) {
-        price.icon->setPosition(size.at(across, 0.65));
-        price.amount->setPosition(size.at(across + 0.2f, 0.65));
-    };
-    if (withDiamonds) {
-        place(diamonds_, 0.15f);
-        place(coins_, 0.55f);
-    } else {
-        place(coins_, 0.35f);
+    constexpr float kGap = 3; // Points between the pieces of a price.
+    const std::vector<Node*> diamonds{diamonds_.icon, diamonds_.amount, plus_};
+    for (Node* piece : diamonds)
+        piece->setVisible(withDiamonds);
+    // Both together are one price, which the plus between them says; the row is centred on the button.
+    std::vector<Node*> row{coins_.icon, coins_.amount};
+    if (withDiamonds)
+        row.insert(row.begin(), diamonds.begin(), diamonds.end());
+    float width = -kGap;
+    for (const Node* piece : row)
+        width += piece->width() + kGap;
+    float left = (button_->width() - width) / 2;
+    for (Node* piece : row) {
+        piece->setPosition({left + piece->width() / 2, button_->height() * 0.65f});
+        left += piece->width() + kGap;
     }
 }
 

@@ -33,5 +33,6 @@ private:
     engine::ControlButton* button_;
     Price diamonds_;
     Price coins_;
+    engine::Label* plus_;
     engine::Sprite* name_;
 };

@@ -16,6 +16,13 @@ namespace {
 
 /// In half points of the map picture.
 constexpr Point kRoomPoints[] = {{522, 253}, {194, 405}, {572, 542}, {328, 632}};
+/// Where the hand reaches from: the path or the grass by each home, away from the neighbours and the edges.
+constexpr std::pair<NextPlaceMark::Lean, NextPlaceMark::Reach> kHands[] = {
+    {NextPlaceMark::Lean::Left, NextPlaceMark::Reach::Below},
+    {NextPlaceMark::Lean::Right, NextPlaceMark::Reach::Below},
+    {NextPlaceMark::Lean::Left, NextPlaceMark::Reach::Beside},
+    {NextPlaceMark::Lean::Right, NextPlaceMark::Reach::Below},
+};
 
 constexpr int kHeadTag = 111;
 constexpr int kFaceTag = 222;
@@ -47,20 +54,30 @@ NewMapScene::NewMapScene() : MapScene(VQ_GameStart::scene) {
 
     auto* map = addScenery(this, "newmap/map/map_bg.jpg");
     Node* newest = nullptr;
+    PetKind newestKind{};
     for (const PetKind kind : kPetKinds) {
         const bool unlocked = petNumber(kind) <= hall->getMaxUnlockMainLevel();
         Node* room = addRoom(map, kind, unlocked);
-        if (unlocked)
+        if (unlocked) {
             newest = room;
+            newestKind = kind;
+        }
     }
     if (!newest)
         return;
     if (hall->getIsMaxUnlockMainLevelFirstFinished()) {
         hall->setIsMaxUnlockMainLevelFirstFinished(false);
-        upgradeAnimation(newest);
+        upgradeAnimation(newest, newestKind);
     } else {
         newest->run(downUpAnimation());
+        markNewest(newest, newestKind);
     }
+}
+
+void NewMapScene::markNewest(Node* room, PetKind kind) {
+    constexpr float kGlowWidth = 116; // Over the frame and the top of the home.
+    const auto [lean, reach] = kHands[petNumber(kind) - 1];
+    nextMark_.moveTo(room, lean, reach, kGlowWidth);
 }
 
 Node* NewMapScene::addRoom(Node* map, PetKind kind, bool unlocked) {
@@ -81,10 +98,11 @@ Node* NewMapScene::addRoom(Node* map, PetKind kind, bool unlocked) {
     return room;
 }
 
-void NewMapScene::upgradeAnimation(Node* room) {
-    const auto playParticle = [room] {
+void NewMapScene::upgradeAnimation(Node* room, PetKind kind) {
+    const auto playParticle = [this, room, kind] {
         addAt(room, ParticleSystem::create("particles/done4.plist"), kMiddle, 100);
         room->run(downUpAnimation());
+        markNewest(room, kind);
     };
     changeColor(room, kLockedColor);
     room->run(sequence(delay(0.4f), eased(ease::backIn, scaleTo(1, 0.01f)),

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "clinic/road/MapScene.h"
+#include "clinic/road/NextPlaceMark.h"
 #include "state/PetKind.h"
 
 class NewMapScene : public MapScene {
@@ -16,5 +17,9 @@ private:
     engine::Node* addRoom(engine::Node* map, PetKind kind, bool unlocked);
     void selectRoom(PetKind kind);
     /// Celebrates a room that was unlocked since the last visit.
-    void upgradeAnimation(engine::Node* room);
+    void upgradeAnimation(engine::Node* room, PetKind kind);
+    /// Points at the newest room, whose work place is still to be played.
+    void markNewest(engine::Node* room, PetKind kind);
+
+    NextPlaceMark nextMark_;
 };

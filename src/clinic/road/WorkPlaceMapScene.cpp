@@ -137,6 +137,21 @@ void WorkPlaceMapScene::refreshbtn() {
         if (subLevel == unlockedSubLevel_ && !room->hasActions())
             room->run(downUpAnimation());
     }
+    markFrontier();
+}
+
+void WorkPlaceMapScene::markFrontier() {
+    constexpr float kRoomGlowWidth = 84; // Within the house's walls.
+    constexpr float kStopGlowWidth = 70; // Clear of the houses above and below.
+    auto* hall = HallService::instance();
+    // Once the last room has been played the next pet is the way on, and nothing here is left to point at.
+    if (hall->getCurrentMainLevel() < hall->getMaxUnlockMainLevel())
+        return nextMark_.clear();
+    Node* next = isStopFrontier() ? stopButtons_[newestRoom()] : roomButtons_[newestRoom()];
+    const auto lean = next->x() < path_.middle ? NextPlaceMark::Lean::Left : NextPlaceMark::Lean::Right;
+    // A stop lies between two houses, with grass only beside it.
+    const auto reach = isStopFrontier() ? NextPlaceMark::Reach::Beside : NextPlaceMark::Reach::Below;
+    nextMark_.moveTo(next, lean, reach, isStopFrontier() ? kStopGlowWidth : kRoomGlowWidth);
 }
 
 void WorkPlaceMapScene::scrollViewDidScroll(ScrollView*) {

@@ -5,6 +5,7 @@
 #include "clinic/road/ChestLayer.h"
 #include "clinic/road/MapPlayerNode.h"
 #include "clinic/road/MapScene.h"
+#include "clinic/road/NextPlaceMark.h"
 #include "clinic/road/WorkPlacePath.h"
 #include "engine/widget/ControlButton.h"
 #include "engine/widget/ScrollView.h"
@@ -30,6 +31,8 @@ private:
     engine::Point roomButtonPoint(int room) const;
     /// Opens, greys or hides each place according to the frontier.
     void refreshbtn();
+    /// Puts the hand and the glow on the frontier, which leans towards the nearer edge of the map.
+    void markFrontier();
     void scrollToFrontier();
 
     void selectRoom(const engine::Node* button);
@@ -53,6 +56,7 @@ private:
     std::vector<engine::ControlButton*> houseButtons_; ///< Invisible, over each house.
     std::vector<engine::ControlButton*> stopButtons_;
     engine::Weak<ChestLayer> chest_;
+    NextPlaceMark nextMark_;
     int unlockedSubLevel_ = 0; ///< The frontier.
     bool firstEntry_ = true;
     bool stopsEnabled_ = true;

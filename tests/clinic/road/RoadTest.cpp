@@ -231,3 +231,35 @@ TEST(WorkPlaceMap, ClosedPlacesAnswerATapAndStayShut) {
     player.wait(1);
     EXPECT_TRUE(isScene("VQ_HallScene"));
 }
+
+// A hand taps at the one place to touch next, the newest room or the stop before it, and rides along with it.
+// A pet whose work place is finished has nothing left to point at.
+TEST(WorkPlaceMap, AHandPointsAtTheNextPlaceUntilTheLastRoomIsPlayed) {
+    struct Case {
+        int pet, frontier;
+        std::string_view place; ///< Empty for none.
+    };
+    constexpr Case kCases[] = {{2, 0, "newmap/workplacemap/work_ui_xz.png"},
+                               {2, 4, "newmap/workplacemap/work_ui_gm.png"},
+                               {2, 3, "newmap/workplacemap/work_ui_lw.png"},
+                               {2, 12, "newmap/workplacemap/work_ui_hz.png"},
+                               {1, 12, ""}};
+    Player player;
+    store().setInt("MaxUnlockMainLevel", 2);
+    for (const auto& [pet, frontier, place] : kCases) {
+        store().setInt(fmt::format("MaxUnlockSubLevel{}", pet), frontier);
+        player.open("WorkPlaceMapScene", pet);
+        player.wait(4);
+        const auto hand = findPicture("new/ui/ui_finger.png");
+        ASSERT_EQ(hand.has_value(), !place.empty()) << frontier;
+        if (!hand)
+            continue;
+        // Of the places with that picture, the open one: a passed stop is hidden, a later one grey.
+        const Node* marked = hand->node->parent();
+        EXPECT_EQ(marked->color(), colors::white);
+        EXPECT_TRUE(std::ranges::any_of(shownStartingWith(place), [&](const Shown& sign) {
+            return marked->worldBox().contains(sign.box.center());
+        })) << frontier;
+        EXPECT_EQ(marked->tag(), frontier / 2);
+    }
+}
