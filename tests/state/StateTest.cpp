@@ -84,6 +84,51 @@ TEST(Progress, LevelsAndUnlocksAreThereAfterARestart) {
                                                  {"KeySelectCake_2", true}}));
 }
 
+TEST(Progress, AFreshSaveStartsAtTheFirstHallLevelWithItsKeysAsBefore) {
+    HallService& hall = *HallService::instance();
+    EXPECT_EQ(hall.getCurrentLevel(), 1);
+    EXPECT_EQ(hall.getMaxLevel(), 1);
+    EXPECT_EQ(hall.getCoinsForUpgrade(), 60);
+    EXPECT_EQ(hall.getCurrentMainLevel(), 0);
+    EXPECT_TRUE(hall.getIsMaxUnlockMainLevelFirstFinished()) << "an old save without the mark celebrates";
+
+    hall.setCurrentMainLevel(3);
+    store().set("SubLevelFirstFinished3", true);
+    EXPECT_FALSE(hall.getIsMaxUnlockSubLevelFirstFinished()) << "nothing is unlocked in this pet room yet";
+
+    hall.setCurrentSubLevel(4);
+    hall.setCurrentLevel(5);
+    hall.setMaxLevel(6);
+    EXPECT_EQ(hall.getCoinsForUpgrade(), 0);
+    GameService::instance()->addPlayGameNick();
+    GameService::instance()->setOneUsedToolThroteVt(4, true);
+    DovirUpIAP::unlock(Decoration::Type::Hat, 0);
+    DovirUpIAP::unlock(Decoration::Type::Accessory, 17);
+    DovirUpIAP::unlock(Care::Type::Feeder, 1);
+    DovirUpIAP::unlock(Care::Type::Toy, 11);
+    DovirUpIAP::unlock(Care::Type::Cradle, 3);
+    DovirUpIAP::unlock(Decoration::Type::Clothes, 2);
+    CoinService::instance()->addCoins(7);
+    EXPECT_TRUE(GameService::instance()->isOneUsedToolThroteVt(4));
+    EXPECT_FALSE(GameService::instance()->isOneUsedToolThroteVt(3));
+
+    const Store restarted(saveFolder());
+    EXPECT_EQ(restarted.values(), (Store::Values{{"CurrentMainLevel", std::int64_t{3}},
+                                                 {"SubLevelFirstFinished3", true},
+                                                 {"SubLevelofMainLevel3", std::int64_t{4}},
+                                                 {"CurrentHallLevel", std::int64_t{5}},
+                                                 {"MaxHallLevel", std::int64_t{6}},
+                                                 {"play_game_nick_num", std::int64_t{1}},
+                                                 {"usedToolThroteVt4", true},
+                                                 {"KeySelectHate_0", true},
+                                                 {"KeySelectAccessories_17", true},
+                                                 {"KeySelectFeeder_1", true},
+                                                 {"KeySelectToy_11", true},
+                                                 {"KeySelectCradle_3", true},
+                                                 {"KeySelectDress_2", true},
+                                                 {"RemainCoins", std::int64_t{7}}}));
+}
+
 TEST(Plays, EveryFourthAsksForARatingOnce) {
     GameService& game = *GameService::instance();
     for (int play = 1; play <= 9; ++play) {
