@@ -6,6 +6,7 @@
 #include "minigames/frame/MiniGameReminder.h"
 #include "minigames/frame/MiniGameResult.h"
 #include "minigames/frame/MiniGameService.h"
+#include "minigames/frame/MiniGameUi.h"
 #include "minigames/frame/Offers.h"
 
 using namespace engine;
@@ -48,8 +49,9 @@ void openPause(int id) {
 void openResult(int id) {
     openPage();
     MiniGameService::getInstance()->setGlobleGameId(id);
-    auto* game = Scene::create();
-    game->addChild(MiniGameResult::scene(24, 8, 36));
+    // In play the page stands over the finished game; the games' own backdrop stands in for it.
+    auto* game = MiniGame::sceneWithBackground(MiniGameUtil::getUICommonPath("gamebg.jpg"));
+    game->addChild(MiniGameResult::scene(24, 8, 36), 10);
     director().pushScene(game);
 }
 
