@@ -8,8 +8,11 @@
 #include <atomic>
 #include <filesystem>
 #include <fmt/core.h>
+#include <linux/capability.h>
 #include <set>
+#include <sys/syscall.h>
 #include <thread>
+#include <unistd.h>
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -279,6 +282,22 @@ TEST(FullDisk, DoesNotStopPlayAndIsWrittenOnceThereIsRoom) {
     saveFolder().disk().setGate({});
 }
 
+namespace {
+
+/// Root writes anywhere through two capabilities; without them it is held to the modes of the files, as any
+/// other owner is, and can still read what it owns wherever the tree was checked out.
+void holdRootToFileModes() {
+    __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+    __user_cap_data_struct data[2]{};
+    if (syscall(SYS_capget, &header, data) != 0)
+        throw std::runtime_error("cannot read the capabilities");
+    data[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+    if (syscall(SYS_capset, &header, data) != 0)
+        throw std::runtime_error("cannot drop the capabilities");
+}
+
+} // namespace
+
 TEST(ReadOnlyFolder, IsReadAndDoesNotStopPlay) {
     const fs::path folder = fs::temp_directory_path() / fmt::format("pet-clinic-read-only-{}", getpid());
     ASSERT_TRUE(succeedsInProcess([&] {
@@ -289,15 +308,16 @@ TEST(ReadOnlyFolder, IsReadAndDoesNotStopPlay) {
     fs::permissions(folder, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
     const bool played = succeedsInProcess([&] {
-        // The owner of every file may write wherever it likes.
-        if (geteuid() == 0 && setuid(65534) != 0)
-            throw std::runtime_error("cannot become nobody");
+        holdRootToFileModes();
         Player player(savingTo(folder));
         way::startGame(player);
         way::choosePet(player, PetKind::Cat);
         EXPECT_EQ(way::visitRoom(player, 0), 100);
         EXPECT_EQ(store().getInt("RemainCoins"), 107);
     });
+    // The folder did refuse the writes: what it holds is what it held before.
+    EXPECT_THAT(Disk::read((folder / Store::kFileName).string()).value_or(""),
+                testing::HasSubstr(R"("RemainCoins" "7")"));
     fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
     fs::remove_all(folder);
     EXPECT_TRUE(played);
