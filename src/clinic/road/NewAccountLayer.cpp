@@ -4,11 +4,19 @@
 #include "clinic/popups/ToolRow.h"
 #include "engine/action/Actions.h"
 #include "engine/effect/ProgressTimer.h"
+#include "engine/scene/PictureCache.h"
 #include "state/CoinService.h"
 
+#include <algorithm>
 #include <utility>
 
 using namespace engine;
+
+namespace {
+
+constexpr std::string_view kBar = "new/ui/ui_jdtd_1.png";
+
+} // namespace
 
 NewAccountLayer::NewAccountLayer()
     : FramedDialog("new/ui/ui_js_kuang_1.png"), nextButton_(addBottomButton("new/ui/ui_next.png", 0.8f)),
@@ -27,10 +35,20 @@ Action NewAccountLayer::popIn(float seconds) {
     return sequence(delay(seconds), scaleTo(0.15f, 1.2f), scaleTo(0.05f, 1));
 }
 
+/// The rows hang from the frame's top line by line; when they leave room above the bar, they come down to the
+/// middle of the space between.
 void NewAccountLayer::setPicture(std::span<const PaidTool> tools, const std::vector<bool>& used) {
+    ToolRowLook look;
+    const float rowHeight = pictures().sizeOf(look.picture).height;
+    const auto lastLine = static_cast<float>((std::ssize(tools) - 1) / 2);
+    const float bottom =
+        0.95f * frame()->height() + rowHeight * (look.first.y + lastLine * look.step.y - 0.5f);
+    const float barTop = 0.2f * frame()->height() + pictures().sizeOf(kBar).height / 2;
+    look.first.y -= std::max(0.f, bottom - barTop) / 2 / rowHeight;
+
     for (int i = 0; i < std::ssize(tools); ++i) {
         const auto [picture, coins] = tools[i];
-        const ToolRow row = addToolRow(frame(), i, picture, coins);
+        const ToolRow row = addToolRow(frame(), i, picture, coins, look);
         addSprite(row.box, used[i] ? "new/ui/ui_xzk_qd.png" : "new/ui/ui_xzk_cw.png", kMiddle);
         earned_ += used[i] ? coins : 0;
         total_ += coins;
@@ -44,17 +62,25 @@ void NewAccountLayer::setPicture(std::span<const PaidTool> tools, const std::vec
 }
 
 void NewAccountLayer::setCoinProgress() {
-    auto* bar = addSprite(frame(), "new/ui/ui_jdtd_1.png", fraction(0.5, 0.2));
+    auto* bar = addSprite(frame(), kBar, fraction(0.5, 0.2));
     addSprite(bar, "new/ui/ui_jbtx_1.png", fraction(0.1, 0.5), 2);
     auto* filling = addAt(bar, ProgressTimer::create("new/ui/ui_jdtd_2.png"), fraction(0.52, 0.54));
 
     const float ratio = total_ > 0 ? static_cast<float>(earned_) / total_ : 0;
     run(sequence(delay(0.5f), tween(2 * ratio, 0, 100 * ratio, {filling, &ProgressTimer::setPercentage})));
 
-    const std::pair<std::string, double> numbers[] = {
-        {std::to_string(earned_), 0.48}, {"/", 0.6}, {std::to_string(total_), 0.71}};
-    for (const auto& [text, across] : numbers)
-        addAt(bar, createSheetDigits(text, 0.17f), fraction(across, 0.5), 10);
+    // Side by side in the middle of the bar, so the slash keeps the same small gap to numbers of any length.
+    CharMapLabel* numbers[] = {createSheetDigits(std::to_string(earned_), 0.17f),
+                               createSheetDigits("/", 0.17f),
+                               createSheetDigits(std::to_string(total_), 0.17f)};
+    float left = 0.6f * bar->width();
+    for (const CharMapLabel* number : numbers)
+        left -= number->width() * number->scaleX() / 2;
+    for (CharMapLabel* number : numbers) {
+        const float width = number->width() * number->scaleX();
+        addAt(bar, number, Point{left + width / 2, bar->height() / 2}, 10);
+        left += width;
+    }
 }
 
 void NewAccountLayer::btnAnimation() {
