@@ -1,7 +1,9 @@
 // What a test needs to play the game: make a `Player`, touch things, and look at the screen and the store.
 //
-//     Player player;                                // or Player player(withPixels()), for `colorAt` and
-//     `image` player.open("DoctorFirScene", 2); player.tap("ui/next.png"); EXPECT_TRUE(shows("ui/tick.png"));
+//     Player player;                  // or Player player(withPixels()), for `colorAt` and `image`
+//     player.open("DoctorFirScene", 2);
+//     player.tap("ui/next.png");
+//     EXPECT_TRUE(shows("ui/tick.png"));
 //
 // A step that cannot be done, or an error in the log, throws and so fails the test.
 #pragma once
