@@ -40,6 +40,22 @@ rub_with() {
     xdotool mouseup 1 sleep 1
 }
 
+# The map scrolls by itself when it first comes, and a touch stops it wherever it has got to. Two pulls up take
+# it past its bottom end from anywhere, and it springs back to that end, where the bath house is at (250, 338).
+# The pause after each pull keeps the pointer's turns too slow for a shake.
+show_bath() {
+    for stroke in 1 2; do
+        point 160 400
+        xdotool mousedown 1
+        for y in 350 300 250 200 150 100; do
+            point 160 "$y"
+            sleep 0.05
+        done
+        xdotool mouseup 1 sleep 1
+    done
+}
+
+enter_bath() { show_bath && click 250 338; }
 leave_by_book() { click 30 150 && click 160 419; }
 accept_coins() { click 160 432 && click 244 402; }
 
@@ -65,7 +81,7 @@ until_scene 2 click 160 240 # play
 until_scene 3 sleep 0.2     # the opening
 until_scene 4 click 217 354 # the cat
 until_scene 5 click 290 34  # its story
-until_scene 6 click 250 338 # the bath house
+until_scene 6 enter_bath    # the bath house
 until_scene 7 sleep 0.2     # the hall
 until_scene 8 click 290 34  # the tip
 rub_with 58 432             # soap
