@@ -1,10 +1,10 @@
 #include "engine/io/Http.h"
 
 #include "engine/core/Immortal.h"
+#include "engine/core/LateLibrary.h"
 
 #include <algorithm>
 #include <curl/curl.h>
-#include <dlfcn.h>
 #include <utility>
 
 namespace engine {
@@ -14,42 +14,28 @@ constexpr std::size_t kMaxBody = 1 << 20;
 
 /// The HTTP library, with the twenty that it needs, takes some 5 ms to load, and most plays make no request
 /// at all. So it is loaded at the first.
-class Curl {
-    // First, since the functions below are looked up in it as they are made.
-    void* library_ = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL); // Kept to the end of the process.
-    bool complete_ = true;
-
-public:
-    decltype(&::curl_easy_init) easyInit = find<decltype(easyInit)>("curl_easy_init");
-    decltype(&::curl_easy_cleanup) easyCleanup = find<decltype(easyCleanup)>("curl_easy_cleanup");
-    decltype(&::curl_easy_setopt) easySetopt = find<decltype(easySetopt)>("curl_easy_setopt");
-    decltype(&::curl_easy_getinfo) easyGetinfo = find<decltype(easyGetinfo)>("curl_easy_getinfo");
-    decltype(&::curl_easy_strerror) easyStrerror = find<decltype(easyStrerror)>("curl_easy_strerror");
-    decltype(&::curl_easy_escape) easyEscape = find<decltype(easyEscape)>("curl_easy_escape");
-    decltype(&::curl_free) free = find<decltype(free)>("curl_free");
-    decltype(&::curl_multi_init) multiInit = find<decltype(multiInit)>("curl_multi_init");
-    decltype(&::curl_multi_cleanup) multiCleanup = find<decltype(multiCleanup)>("curl_multi_cleanup");
-    decltype(&::curl_multi_add_handle) multiAdd = find<decltype(multiAdd)>("curl_multi_add_handle");
+struct Curl {
+    LateLibrary library{"libcurl.so.4"}; // First, since the functions below are looked up in it.
+    decltype(&::curl_easy_init) easyInit = library.find<decltype(easyInit)>("curl_easy_init");
+    decltype(&::curl_easy_cleanup) easyCleanup = library.find<decltype(easyCleanup)>("curl_easy_cleanup");
+    decltype(&::curl_easy_setopt) easySetopt = library.find<decltype(easySetopt)>("curl_easy_setopt");
+    decltype(&::curl_easy_getinfo) easyGetinfo = library.find<decltype(easyGetinfo)>("curl_easy_getinfo");
+    decltype(&::curl_easy_strerror) easyStrerror = library.find<decltype(easyStrerror)>("curl_easy_strerror");
+    decltype(&::curl_easy_escape) easyEscape = library.find<decltype(easyEscape)>("curl_easy_escape");
+    decltype(&::curl_free) free = library.find<decltype(free)>("curl_free");
+    decltype(&::curl_multi_init) multiInit = library.find<decltype(multiInit)>("curl_multi_init");
+    decltype(&::curl_multi_cleanup) multiCleanup = library.find<decltype(multiCleanup)>("curl_multi_cleanup");
+    decltype(&::curl_multi_add_handle) multiAdd = library.find<decltype(multiAdd)>("curl_multi_add_handle");
     decltype(&::curl_multi_remove_handle) multiRemove =
-        find<decltype(multiRemove)>("curl_multi_remove_handle");
-    decltype(&::curl_multi_perform) multiPerform = find<decltype(multiPerform)>("curl_multi_perform");
-    decltype(&::curl_multi_info_read) multiInfoRead = find<decltype(multiInfoRead)>("curl_multi_info_read");
-
-    /// Whether every function was found.
-    bool complete() const { return complete_; }
-
-private:
-    template <class Function>
-    Function find(const char* name) {
-        auto* found = library_ ? reinterpret_cast<Function>(dlsym(library_, name)) : nullptr;
-        complete_ = complete_ && found;
-        return found;
-    }
+        library.find<decltype(multiRemove)>("curl_multi_remove_handle");
+    decltype(&::curl_multi_perform) multiPerform = library.find<decltype(multiPerform)>("curl_multi_perform");
+    decltype(&::curl_multi_info_read) multiInfoRead =
+        library.find<decltype(multiInfoRead)>("curl_multi_info_read");
 };
 
 /// Null where the library is missing.
 const Curl* curl() {
-    static const Curl* const loaded = immortal<Curl>().complete() ? &immortal<Curl>() : nullptr;
+    static const Curl* const loaded = immortal<Curl>().library.complete() ? &immortal<Curl>() : nullptr;
     return loaded;
 }
 
