@@ -1,14 +1,45 @@
 #include "engine/io/Http.h"
 
 #include "engine/core/Immortal.h"
+#include "engine/core/LateLibrary.h"
 
 #include <algorithm>
 #include <curl/curl.h>
+#include <utility>
 
 namespace engine {
 namespace {
 
 constexpr std::size_t kMaxBody = 1 << 20;
+
+/// The HTTP library, with the twenty that it needs, takes some 5 ms to load, and most plays make no request
+/// at all. So it is loaded at the first.
+struct Curl {
+    LateLibrary library{"libcurl.so.4"}; // First, since the functions below are looked up in it.
+    decltype(&::curl_easy_init) easyInit = library.find<decltype(easyInit)>("curl_easy_init");
+    decltype(&::curl_easy_cleanup) easyCleanup = library.find<decltype(easyCleanup)>("curl_easy_cleanup");
+    decltype(&::curl_easy_setopt) easySetopt = library.find<decltype(easySetopt)>("curl_easy_setopt");
+    decltype(&::curl_easy_getinfo) easyGetinfo = library.find<decltype(easyGetinfo)>("curl_easy_getinfo");
+    decltype(&::curl_easy_strerror) easyStrerror = library.find<decltype(easyStrerror)>("curl_easy_strerror");
+    decltype(&::curl_easy_escape) easyEscape = library.find<decltype(easyEscape)>("curl_easy_escape");
+    decltype(&::curl_free) free = library.find<decltype(free)>("curl_free");
+    decltype(&::curl_multi_init) multiInit = library.find<decltype(multiInit)>("curl_multi_init");
+    decltype(&::curl_multi_cleanup) multiCleanup = library.find<decltype(multiCleanup)>("curl_multi_cleanup");
+    decltype(&::curl_multi_add_handle) multiAdd = library.find<decltype(multiAdd)>("curl_multi_add_handle");
+    decltype(&::curl_multi_remove_handle) multiRemove =
+        library.find<decltype(multiRemove)>("curl_multi_remove_handle");
+    decltype(&::curl_multi_perform) multiPerform = library.find<decltype(multiPerform)>("curl_multi_perform");
+    decltype(&::curl_multi_info_read) multiInfoRead =
+        library.find<decltype(multiInfoRead)>("curl_multi_info_read");
+};
+
+/// Null where the library is missing.
+const Curl* curl() {
+    static const Curl* const loaded = immortal<Curl>().library.complete() ? &immortal<Curl>() : nullptr;
+    return loaded;
+}
+
+constexpr std::string_view kNoLibrary = "the HTTP library is not installed";
 
 std::size_t receive(char* data, std::size_t, std::size_t size, void* into) {
     auto& body = *static_cast<std::string*>(into);
@@ -21,7 +52,7 @@ std::size_t receive(char* data, std::size_t, std::size_t size, void* into) {
 } // namespace
 
 struct Http::Transfer {
-    std::unique_ptr<CURL, void (*)(CURL*)> handle{curl_easy_init(), curl_easy_cleanup};
+    std::unique_ptr<CURL, void (*)(CURL*)> handle{curl()->easyInit(), curl()->easyCleanup};
     Callback<const HttpResponse&> reply;
     std::string body;
 };
@@ -34,60 +65,69 @@ Http::Http() = default;
 
 Http::~Http() {
     transfers_.clear();
-    curl_multi_cleanup(multi_);
+    if (multi_)
+        curl()->multiCleanup(multi_);
 }
 
 bool Http::isBusy() const {
-    return !transfers_.empty();
+    return !transfers_.empty() || !unsent_.empty();
 }
 
 void Http::get(const std::string& url, Callback<const HttpResponse&> reply) {
+    if (!curl()) {
+        unsent_.push_back(std::move(reply));
+        return;
+    }
     Transfer& transfer = transfers_.emplace_back();
     transfer.reply = std::move(reply);
     CURL* handle = transfer.handle.get();
-    curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout_ * 1000));
-    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L); // Or giving up would wait for a stuck name look-up.
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, receive);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer.body);
+    curl()->easySetopt(handle, CURLOPT_URL, url.c_str());
+    curl()->easySetopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl()->easySetopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl()->easySetopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+    curl()->easySetopt(handle, CURLOPT_MAXREDIRS, 5L);
+    curl()->easySetopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout_ * 1000));
+    curl()->easySetopt(handle, CURLOPT_NOSIGNAL, 1L);
+    curl()->easySetopt(handle, CURLOPT_QUICK_EXIT, 1L); // Or giving up would wait for a stuck name look-up.
+    curl()->easySetopt(handle, CURLOPT_WRITEFUNCTION, receive);
+    curl()->easySetopt(handle, CURLOPT_WRITEDATA, &transfer.body);
     if (!multi_)
-        multi_ = curl_multi_init();
-    curl_multi_add_handle(multi_, handle);
+        multi_ = curl()->multiInit();
+    curl()->multiAdd(multi_, handle);
 }
 
 void Http::poll() {
-    if (!isBusy())
+    for (const auto& reply : std::exchange(unsent_, {}))
+        reply(HttpResponse{.error = std::string(kNoLibrary)});
+    if (transfers_.empty())
         return;
     int count = 0;
-    curl_multi_perform(multi_, &count);
-    while (const CURLMsg* message = curl_multi_info_read(multi_, &count)) {
+    curl()->multiPerform(multi_, &count);
+    while (const CURLMsg* message = curl()->multiInfoRead(multi_, &count)) {
         CURL* handle = message->easy_handle;
         const auto transfer =
             std::ranges::find(transfers_, handle, [](const Transfer& t) { return t.handle.get(); });
         long status = 0;
-        curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+        curl()->easyGetinfo(handle, CURLINFO_RESPONSE_CODE, &status);
         HttpResponse response{message->data.result == CURLE_OK, static_cast<int>(status)};
         if (response.succeeded)
             response.body = std::move(transfer->body);
         else
-            response.error = curl_easy_strerror(message->data.result);
+            response.error = curl()->easyStrerror(message->data.result);
 
         const auto reply = transfer->reply;
-        curl_multi_remove_handle(multi_, handle);
+        curl()->multiRemove(multi_, handle);
         transfers_.erase(transfer);
         reply(response);
     }
 }
 
 std::string Http::escape(std::string_view text) {
+    if (!curl())
+        return {};
     const std::string terminated(text);
-    const std::unique_ptr<char, void (*)(void*)> escaped(curl_easy_escape(nullptr, terminated.c_str(), 0),
-                                                         curl_free);
+    const std::unique_ptr<char, void (*)(void*)> escaped(curl()->easyEscape(nullptr, terminated.c_str(), 0),
+                                                         curl()->free);
     return escaped ? escaped.get() : "";
 }
 

@@ -6,6 +6,7 @@
 #include <list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -38,6 +39,7 @@ private:
 
     void* multi_ = nullptr; ///< Made for the first request.
     std::list<Transfer> transfers_;
+    std::vector<Callback<const HttpResponse&>> unsent_; ///< Refused for want of the library.
     double timeout_ = 10;
 };
 

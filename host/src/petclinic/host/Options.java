@@ -3,7 +3,6 @@ package petclinic.host;
 import java.nio.file.Path;
 import java.util.ArrayDeque;
 import java.util.Deque;
-import java.util.List;
 import java.util.Locale;
 
 /** The command line. */
@@ -26,6 +25,7 @@ public final class Options {
 
     private static final int MIN_SIDE = 160;
     private static final int MAX_SIDE = 4096;
+    private static final int MAX_DIGITS = 5;
 
     public Locale locale = Locale.getDefault();
     public boolean videos;
@@ -46,7 +46,11 @@ public final class Options {
 
     /** @throws IllegalArgumentException saying what is wrong */
     void parse(String... arguments) {
-        Deque<String> rest = new ArrayDeque<>(List.of(arguments));
+        // Filled by hand: the copying constructor would spin up the lambda machinery, at some cost to the launch.
+        Deque<String> rest = new ArrayDeque<>(arguments.length);
+        for (String argument : arguments) {
+            rest.add(argument);
+        }
         while (!rest.isEmpty()) {
             String option = rest.pop();
             switch (option) {
@@ -84,12 +88,26 @@ public final class Options {
     }
 
     private void parseSize(String size) {
-        require(size.matches("\\d{1,5}x\\d{1,5}"), "--size needs WxH, such as 640x960");
-        String[] sides = size.split("x");
-        width = Integer.parseInt(sides[0]);
-        height = Integer.parseInt(sides[1]);
+        int cross = size.indexOf('x');
+        require(isNumber(size.substring(0, Math.max(cross, 0))) && isNumber(size.substring(cross + 1)),
+                "--size needs WxH, such as 640x960");
+        width = Integer.parseInt(size, 0, cross, 10);
+        height = Integer.parseInt(size, cross + 1, size.length(), 10);
         require(Math.min(width, height) >= MIN_SIDE && Math.max(width, height) <= MAX_SIDE,
                 "--size needs sides from " + MIN_SIDE + " to " + MAX_SIDE);
+    }
+
+    /** One to five digits. Checked by hand, since a pattern would cost the launch some milliseconds. */
+    private static boolean isNumber(String text) {
+        if (text.isEmpty() || text.length() > MAX_DIGITS) {
+            return false;
+        }
+        for (int i = 0; i < text.length(); i++) {
+            if (text.charAt(i) < '0' || text.charAt(i) > '9') {
+                return false;
+            }
+        }
+        return true;
     }
 
     private static void require(boolean condition, String mistake) {

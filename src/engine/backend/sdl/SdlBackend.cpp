@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 
 #include <dlfcn.h>
+#include <future>
 
 namespace engine {
 namespace {
@@ -77,6 +78,12 @@ std::optional<Backend> sdlBackend(const WindowOptions& options, std::string& pro
     sdl::Owned<SDL_Window, SDL_DestroyWindow> window(
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          static_cast<int>(size.width), static_cast<int>(size.height), flags));
+    // Making the renderer loads nothing, so the mixer library can be loaded meanwhile, and is there to open
+    // the speaker with.
+    const auto mixer = std::async(std::launch::async, [mute = options.mute] {
+        if (!mute)
+            sdl::SdlSpeaker::loadLibrary();
+    });
     auto painter = window ? sdl::SdlPainter::open(window.get(), frame, options.vsync) : nullptr;
     if (!painter) {
         problem = "OpenGL is not available: install your graphics driver, or libgl1-mesa-dri and libegl1.";

@@ -1,4 +1,4 @@
-// Plays sound with SDL_mixer.
+// Plays sound with SDL_mixer, which is loaded apart from the game.
 #pragma once
 
 #include "engine/backend/Speaker.h"
@@ -10,30 +10,36 @@
 
 namespace engine::sdl {
 
+void freeMusic(Mix_Music* music);
+void freeChunk(Mix_Chunk* chunk);
+
 class SdlSpeaker : public Speaker {
 public:
-    /// Null without a sound device.
+    /// Loads the mixer library, which with what it needs takes some 5 ms. Another thread may do it while the
+    /// window is made, before `open`.
+    static void loadLibrary();
+    /// Null without a sound device, or without the mixer library.
     static std::unique_ptr<SdlSpeaker> open();
 
     bool loadMusic(const std::string& path) override;
     void playMusic(const std::string& path, bool loop) override;
-    void stopMusic() override { Mix_HaltMusic(); }
-    void setMusicPaused(bool paused) override { paused ? Mix_PauseMusic() : Mix_ResumeMusic(); }
+    void stopMusic() override;
+    void setMusicPaused(bool paused) override;
     void setMusicVolume(float volume) override;
-    bool isMusicPlaying() const override { return Mix_PlayingMusic(); }
+    bool isMusicPlaying() const override;
 
     bool loadEffect(const std::string& path) override;
     void playEffect(const std::string& path, bool loop, unsigned id) override;
     void stopEffect(unsigned id) override;
-    void stopAllEffects() override { Mix_HaltChannel(-1); }
-    void setEffectsPaused(bool paused) override { paused ? Mix_Pause(-1) : Mix_Resume(-1); }
+    void stopAllEffects() override;
+    void setEffectsPaused(bool paused) override;
     void setEffectsVolume(float volume) override;
 
 private:
     static constexpr int kChannels = 24;
 
-    std::map<std::string, Owned<Mix_Music, Mix_FreeMusic>> music_;
-    std::map<std::string, Owned<Mix_Chunk, Mix_FreeChunk>> effects_;
+    std::map<std::string, Owned<Mix_Music, freeMusic>> music_;
+    std::map<std::string, Owned<Mix_Chunk, freeChunk>> effects_;
     std::array<unsigned, kChannels> playing_{}; ///< The id that each channel played last.
 };
 
