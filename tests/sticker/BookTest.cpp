@@ -167,6 +167,32 @@ TEST(Album, TheChosenStickerComesFirstAndSnapsOnlyWithinThirtyPoints) {
     EXPECT_TRUE(showsText("1")); // The drag was no swipe.
 }
 
+TEST(Album, TheTrayKeepsAboveTheBarAndBelowThePagesOutlinesOnEveryWindow) {
+    for (const Size frame : kFrameSizes) {
+        Player player({.frameSize = frame});
+        player.open("STKPaperStickers", 1);
+        const Size window = windowSize();
+        const float barTop = window.height * 0.05f + 24;
+        // The outlines' own test keeps them clear of the page's lowest 140 points, between these sides.
+        const float outlines = window.center().y - kSizeDevice.center().y + 140;
+        const Rect band{149.99f, barTop - 0.01f, 116.02f, outlines - barTop + 0.02f};
+        float lowest = window.height;
+        for (int step = 0; step < 10; ++step) {
+            player.wait(0.1);
+            for (int id = 200; id <= 205; ++id) {
+                if (service().getUsrStickersById(id)->complete)
+                    continue; // Stuck in an earlier test.
+                const Rect box = findPicture(pictureOf(id))->box;
+                lowest = std::min(lowest, box.y);
+                EXPECT_TRUE(band.contains(box.origin()) && band.contains({box.right(), box.top()}))
+                    << id << " at " << frame.height << " pixels: " << box.x << "," << box.y << " "
+                    << box.width << "x" << box.height;
+            }
+        }
+        EXPECT_LT(lowest, barTop + 8) << "the offered sticker bobs down to the bar";
+    }
+}
+
 TEST(Album, AFullPageIsSavedAtOnceCelebratedAndFoundInTheOverview) {
     Player player(withPixels(kFrameSizes[2]));
     player.open("STKPaperStickers", 1);

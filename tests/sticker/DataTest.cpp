@@ -55,7 +55,7 @@ struct Deck : STKDrawCardServiceDataSource, STKDrawCardServiceDelegate {
 
 TEST(Catalogue, EveryStickerHasItsOwnPictureAndAFreePlaceOnItsPage) {
     Player player;
-    // In the page's frame: the two bars, the arrows, and the tray on the tallest window.
+    // In the page's frame: the two bars, the arrows, and the lowest that the tray may reach into the page.
     const Rect taken[] = {
         {0, 429, 320, 51}, {0, 0, 320, 48}, {10, 218, 44, 44}, {266, 218, 44, 44}, {150, 0, 116, 140}};
     std::set<std::string> drawings;

@@ -38,6 +38,10 @@ struct CloseUp {
 constexpr CloseUp kUpper{9, 2, 1, 3, 8, 10, 336.5f};
 constexpr CloseUp kLower{12, 5, 4, 6, 1, 3, 355.5f};
 constexpr int kNailPicture = 7;
+/// How far the outermost nails reach from the middle of the close-up, and how far they keep from the window's
+/// sides on a tall screen.
+constexpr float kNailReach = 116;
+constexpr float kSideMargin = 14;
 
 constexpr Point kPliersHome = kSizeDevice.at(0.5, 0.11);
 /// From the pliers' joint to where they cut.
@@ -57,8 +61,6 @@ Scene* OranmentNailScene::scene() {
     pictures().removeUnused();
     const auto* shared = GameSharedService::getGameInstance();
     auto* background = WQBgLayer::layerWithFile("jzj_bg.png");
-    addSprite(background->getBackgroundSprite(),
-              pictureOf(shared->petKind, closeUpOf(shared->upperPawsChosen).body), kMiddle);
     auto* scene = Scene::create(background);
     scene->addChild(make<OranmentNailScene>(shared->petKind, shared->upperPawsChosen));
     return scene;
@@ -67,12 +69,17 @@ Scene* OranmentNailScene::scene() {
 OranmentNailScene::OranmentNailScene(PetKind kind, bool upperPaws) : kind_(kind), upperPaws_(upperPaws) {
     ZQAD::showAD(true, true, 0);
     const CloseUp& closeUp = closeUpOf(upperPaws);
-    // The paws grow with the body behind them, which fills the window, so that on a tall screen they stay
-    // in front of its chest and clear of the face.
+    // The body and the paws in front of it grow together to fill the window, held against its top. On a tall
+    // screen they grow only until the outermost nails keep a margin from the sides, and the height left over
+    // is shared above and below, which keeps the mane clear of the buttons.
     auto* layer = addPinnedLayer(this, anchor::top);
-    const float scale = fillScale(kSizeDevice, windowSize());
+    const Size window = windowSize();
+    const float fill = fillScale(kSizeDevice, window);
+    const float scale = std::min(fill, (window.width / 2 - kSideMargin) / kNailReach);
+    const float spare = scale < fill ? (window.height - kSizeDevice.height * scale) / 2 : 0;
     layer->setScale(scale);
-    layer->setPosition(windowSize().at(0.5, 1) - kSizeDevice.at(0.5, 1) * scale);
+    layer->setPosition(window.at(0.5, 1) - kSizeDevice.at(0.5, 1) * scale - Point{0, spare});
+    addSprite(layer, pictureOf(kind, closeUp.body), kSizeDevice.at(0.5, 0), -1, anchor::bottom);
     paw_ = addSprite(layer, pictureOf(kind, closeUp.paw), {0, closeUp.pawTop}, 1, anchor::topLeft);
     addSidePieces(layer);
     addNails();

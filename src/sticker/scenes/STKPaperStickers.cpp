@@ -17,12 +17,21 @@ constexpr Size kTrayBox{84, 84};
 constexpr int kTrayZ = 1000;
 constexpr int kStuckZ = 99;
 
-/// A place of the tray, raised above the book's bar, whose middle is 5 % up the window and which is 48 points
-/// high, so that the offered sticker bobs down to the bar and not into it.
-Point trayPlace(double across, double up) {
+/// The lowest outlines of every page end this high up the page, which is centred in the window.
+constexpr float kOutlinesBottom = 140;
+
+/// A place of the tray, in the page's frame: across the window, and up either at the foot of the tray's band
+/// or at its head. The band lies between the book's bar, whose middle is 5 % up the window and which is 48
+/// points high, and the page's lowest outlines, so that no waiting or bobbing sticker hides a place where one
+/// belongs. The offered sticker bobs by 9 % of the window where the band is tall enough, and by what it holds
+/// elsewhere.
+Point trayPlace(double across, bool atHead) {
     const Size window = windowSize();
-    const float lift = window.height * (0.05f - 0.06f) + 24 + kTrayBox.height / 2 + 4;
-    return window.at(across, up) + Point{0, lift};
+    const Point pageCorner = window.center() - kSizeDevice.center();
+    const float foot = window.height * 0.05f + 24 + 4 + kTrayBox.height / 2;
+    const float head = std::max(
+        foot, std::min(foot + window.height * 0.09f, pageCorner.y + kOutlinesBottom - kTrayBox.height / 2));
+    return Point{window.width * static_cast<float>(across), atHead ? head : foot} - pageCorner;
 }
 
 Point pointOf(const std::map<int, Point>& points, int id) {
@@ -74,7 +83,7 @@ void STKPaperStickers::initStickers1(int page) {
 
 void STKPaperStickers::inittiezhi(Node* group, const Stickers& sticker, Sprite* silhouette) {
     auto* button =
-        addAt(group, VXTouchableSprite::create(sticker.resourceName), trayPlace(0.6, 0.15), kTrayZ);
+        addAt(group, VXTouchableSprite::create(sticker.resourceName), trayPlace(0.6, true), kTrayZ);
     button->addTouchEventListener({this, &STKPaperStickers::touchEvent});
     button->setTouchEnabled(false);
     button->setScale(fitScale(button->size(), kTrayBox));
@@ -87,7 +96,7 @@ void STKPaperStickers::donghuan() {
     VXTouchableSprite* button = tray_.back().button;
     button->stopAllActions();
     button->setZ(kTrayZ); // On top of those that wait.
-    button->run(forever(sequence(moveTo(0.5f, trayPlace(0.7, 0.15)), moveTo(0.5f, trayPlace(0.7, 0.06)))));
+    button->run(forever(sequence(moveTo(0.5f, trayPlace(0.7, true)), moveTo(0.5f, trayPlace(0.7, false)))));
     button->setTouchEnabled(true);
 }
 

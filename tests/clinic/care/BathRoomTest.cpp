@@ -141,6 +141,32 @@ TEST(BathRoom, GoingBackToWashingSwapsTheToolsAndKeepsTheTicks) {
     EXPECT_EQ(ticks(), 3u);
 }
 
+TEST(GroomingRoom, OnEveryWindowTheNailsKeepClearOfTheSidesAndClipWhereTheyAreShown) {
+    for (const Size frame : kFrameSizes)
+        for (const int paws : {3, 8}) {
+            Player player({.frameSize = frame});
+            GameSharedService::getGameInstance()
+                ->nailClipped = {}; // The same pet came by on the last window.
+            player.open("OranmentNailScene", paws);
+            std::vector<Shown> nails = shownNails();
+            ASSERT_EQ(nails.size(), 6u) << frame.height << " pixels, paws " << paws;
+            std::ranges::sort(nails, {}, [](const Shown& each) { return each.box.x; });
+            for (const Shown& nail : nails)
+                EXPECT_TRUE(nail.box.x >= 8 && nail.box.right() <= windowSize().width - 8)
+                    << frame.height << " pixels, paws " << paws << ": " << nail.box.x << " to "
+                    << nail.box.right();
+            // The outermost two, each cut from below at the middle of where it is drawn.
+            for (const Shown& nail : {nails.front(), nails.back()}) {
+                const Point joint = nail.box.center() - Point{9, 22.5};
+                const Point grip = holdAt(player, findPicture("jzj_qza.png").value(), joint - Point{0, 50});
+                player.move(joint + grip);
+                player.up();
+                player.wait(0.8);
+            }
+            EXPECT_EQ(shownNails().size(), 4u) << frame.height << " pixels, paws " << paws;
+        }
+}
+
 TEST(GroomingRoom, CutTuftsClipsAndTicksSurviveTheDetour) {
     Player player;
     player.open("SpaSecScene");
