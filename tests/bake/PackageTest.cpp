@@ -8,6 +8,8 @@
 #include <SDL_ttf.h>
 #include <glib.h>
 #include <gmock/gmock.h>
+#include <map>
+#include <optional>
 #include <regex>
 #include <set>
 
@@ -81,19 +83,21 @@ const std::regex kElsewhere(
 /// The digits of one game, whose names a helper makes from its folder and a number.
 const std::regex kDigits(R"(MiniGames/WhackBoo/\d\.png)");
 
-/// Every text in quotes, outside comments, of the game's code and the host's.
-std::set<std::string> quotedInCode() {
+/// The code in some folders, outside comments, and every text in quotes in it.
+struct Code {
+    std::string text;
     std::set<std::string> quoted;
-    const std::regex text(R"re("((?:[^"\\\n]|\\.)*)")re"), comment(R"(^\s*//.*)", std::regex::multiline);
-    for (const char* folder : {"src", "host/src"})
-        for (const auto& entry :
-             std::filesystem::recursive_directory_iterator(Path(PETCLINIC_SOURCES) / folder)) {
-            const std::string code = std::regex_replace(readFile(entry.path()), comment, "");
-            for (std::sregex_iterator it(code.begin(), code.end(), text), end; it != end; ++it)
-                quoted.insert((*it)[1]);
-        }
-    return quoted;
-}
+
+    explicit Code(std::initializer_list<const char*> folders) {
+        const std::regex quote(R"re("((?:[^"\\\n]|\\.)*)")re"), comment(R"(^\s*//.*)", std::regex::multiline);
+        for (const char* folder : folders)
+            for (const auto& entry :
+                 std::filesystem::recursive_directory_iterator(Path(PETCLINIC_SOURCES) / folder))
+                text += std::regex_replace(readFile(entry.path()), comment, "");
+        for (std::sregex_iterator it(text.begin(), text.end(), quote), end; it != end; ++it)
+            quoted.insert((*it)[1]);
+    }
+};
 
 /// A file's names from every folder down, starting with the package's own, as the host names it:
 /// "resources/sd/new/a.png" is also "sd/new/a.png", "new/a.png" and "a.png".
@@ -130,20 +134,113 @@ struct Packaged {
     }
 };
 
+/// What fills a hole in a name: a number, one digit of a sheet of digits, a pet's word or a text from a
+/// table.
+enum class Fill { Number, Digit, Pet, Text };
+
+/// The holes that the code fills with something else than a number, hole by hole. The names that `mapDigits`
+/// and `petResource` are called with are found at their calls; these are the others, passed on or formatted
+/// with the pet's word or a table's text.
+const std::map<std::string, std::vector<Fill>, std::less<>> kFilled{
+    // The rows of a pet's body, passed to `petResource` from their table.
+    {"body_{}_1.png", {Fill::Pet}},
+    {"body_{}_2.png", {Fill::Pet}},
+    {"body_{}_4.png", {Fill::Pet}},
+    {"body_{}_6.png", {Fill::Pet}},
+    {"body_{}_7.png", {Fill::Pet}},
+    {"body_{}_9.png", {Fill::Pet}},
+    // A face: the letters of its set, the pet and the frame.
+    {"body_{}_{}_{}.png", {Fill::Text, Fill::Pet, Fill::Number}},
+    {"jzj_body_{}_{}.png", {Fill::Pet, Fill::Number}},
+    // A rig by its name, which is a pet's word or a person's.
+    {"ccs/{0}/{0}.ExportJson", {Fill::Text, Fill::Text}},
+    // The rooms of the work place and of the older choice pages, by their letters or words.
+    {"newmap/workplacemap/work_room_{}.png", {Fill::Text}},
+    {"newmap/workplacemap/work_ui_{}.png", {Fill::Text}},
+    {"ui_{}_1.png", {Fill::Text}},
+    {"ui_{}_2.png", {Fill::Text}},
+    // A germ's kind and its frame, such as "normal" or "die2"; a cradle with or without its front ("a").
+    {"new/clean/clean_germ{}_{}.png", {Fill::Number, Fill::Text}},
+    {"yl_xzt_yl_yl_{}{}.png", {Fill::Number, Fill::Text}},
+    // A falling bonus's folder and frames, a sticker table and a game's sounds, all by their names.
+    {"extensions/adModule/{}/{}.png", {Fill::Text, Fill::Text}},
+    {"infoplist/{}.plist", {Fill::Text}},
+    {"sound/MiniGames/WhackBoo/WhackBoo_{}.mp3", {Fill::Text}},
+};
+
+/// The words of the pets, as the code has them.
+std::string petWords() {
+    const std::string code = readFile(Path(PETCLINIC_SOURCES) / "src/state/PetKind.h");
+    const std::regex words(R"(kWords\{([^}]*)\})"), word(R"re("(\w+)")re");
+    std::smatch found;
+    EXPECT_TRUE(std::regex_search(code, found, words));
+    const std::string list = found[1];
+    std::string alternatives;
+    for (std::sregex_iterator it(list.begin(), list.end(), word), end; it != end; ++it)
+        alternatives += (alternatives.empty() ? "" : "|") + (*it)[1].str();
+    return "(?:" + alternatives + ")";
+}
+
+/// How the names that the code passes to `mapDigits` and `petResource` are filled, from each call's first
+/// argument: `petResource(ruffled ? "{}1.png" : "{}.png", kind)` gives both.
+std::multimap<std::string, Fill> filledAtCalls(const std::string& code) {
+    std::multimap<std::string, Fill> filled;
+    const std::regex call(R"(\b(mapDigits|petResource)\(([^,;]*))"), quote(R"re("([^"]*)")re");
+    for (std::sregex_iterator it(code.begin(), code.end(), call), end; it != end; ++it) {
+        const std::string argument = (*it)[2];
+        for (std::sregex_iterator name(argument.begin(), argument.end(), quote); name != end; ++name)
+            filled.emplace((*name)[1], (*it)[1] == "mapDigits" ? Fill::Digit : Fill::Pet);
+    }
+    return filled;
+}
+
 /// How the code names files: exactly, with holes such as "{}", "{pet}" and "%d", or by a stem that a number
-/// and an extension follow, such as "score_".
+/// and an extension follow, such as "score_" or "y{}_". A hole holds a number, unless the code fills it with
+/// something else.
 struct Naming {
     std::set<std::string> exact, stems;
-    std::vector<std::pair<std::string, std::regex>> patterns;
+    std::vector<std::pair<std::string, std::regex>> patterns, stemPatterns;
 
-    Naming(const std::set<std::string>& code, const std::set<std::string>& tables) {
-        const std::regex file(R"([^\s"]+)" + kExtension), stem("[A-Za-z0-9_./-]+"),
-            holes(R"(\{[^}]*\}|%\d*[ds])"), special(R"([.^$|()\[\]*+?\\])"), letter("[A-Za-z0-9]");
-        for (const std::string& text : code)
-            if (!std::regex_match(text, file) && std::regex_match(text, stem))
-                stems.insert(text);
+    Naming(const Code& code, const std::set<std::string>& tables) {
+        const std::regex file(R"([^\s"]+)" + kExtension), stem("[A-Za-z0-9_./{}-]+"),
+            holes(R"(\{[^}]*\}|%\d*[ds])"), named(R"(\{[a-z]\w*\}|%s)"), special(R"([.^$|()\[\]*+?\\])"),
+            letter("[A-Za-z]");
+        const std::map<Fill, std::string> fills{
+            {Fill::Number, "[0-9]+"}, {Fill::Digit, "[0-9]"}, {Fill::Pet, petWords()}, {Fill::Text, "[^/]*"}};
+        const std::multimap<std::string, Fill> atCalls = filledAtCalls(code.text);
+        // The name with its holes filled, or none where that would fit files that it does not name.
+        const auto pattern = [&](const std::string& name,
+                                 const std::vector<Fill>& given) -> std::optional<std::string> {
+            const std::string fixed = std::regex_replace(name, holes, "");
+            std::string result;
+            bool said = std::regex_search(fixed.substr(0, fixed.rfind('.')), letter);
+            const std::string quoted = std::regex_replace(name, special, R"(\$&)");
+            auto from = quoted.cbegin();
+            std::size_t hole = 0;
+            for (std::sregex_iterator it(quoted.begin(), quoted.end(), holes), end; it != end; ++it, ++hole) {
+                const std::string what = it->str();
+                const Fill fill = hole < given.size()             ? given[hole]
+                                  : what == "{pet}"               ? Fill::Pet
+                                  : std::regex_match(what, named) ? Fill::Text
+                                                                  : Fill::Number;
+                said |= fill == Fill::Pet;
+                result.append(from, (*it)[0].first).append(fills.at(fill));
+                from = (*it)[0].second;
+            }
+            // "{}.png" says nothing of which file.
+            if (!said)
+                return std::nullopt;
+            return result.append(from, quoted.cend());
+        };
+        for (const std::string& text : code.quoted)
+            if (!std::regex_match(text, file) && std::regex_match(text, stem)) {
+                if (!std::regex_search(text, holes))
+                    stems.insert(text);
+                else if (const auto stemmed = pattern(text, {}))
+                    stemPatterns.emplace_back(text, std::regex(*stemmed + R"([0-9]*\.\w+)"));
+            }
         std::set<std::string> names;
-        std::ranges::copy_if(code, std::inserter(names, names.end()),
+        std::ranges::copy_if(code.quoted, std::inserter(names, names.end()),
                              [&](const std::string& text) { return std::regex_match(text, file); });
         names.insert(tables.begin(), tables.end());
         for (std::string name : names) {
@@ -153,32 +250,43 @@ struct Naming {
                 exact.insert(name);
                 continue;
             }
-            // "{}.png" says nothing of which file.
-            const std::string fixed = std::regex_replace(name, holes, "");
-            if (std::regex_search(fixed.substr(0, fixed.rfind('.')), letter))
-                patterns.emplace_back(
-                    name, std::regex_replace(std::regex_replace(name, special, R"(\$&)"), holes, "[^/]*"));
+            // A name that is not the package's excuses none of its files.
+            if (std::regex_match(name, kElsewhere))
+                continue;
+            std::vector<std::vector<Fill>> ways;
+            if (const auto listed = kFilled.find(name); listed != kFilled.end())
+                ways.push_back(listed->second);
+            for (auto [call, last] = atCalls.equal_range(name); call != last; ++call)
+                ways.push_back({call->second});
+            if (ways.empty())
+                ways.emplace_back();
+            for (const auto& way : ways)
+                if (const auto filled = pattern(name, way))
+                    patterns.emplace_back(name, std::regex(*filled));
         }
     }
 
     bool names(const std::string& file) const {
         static const std::regex numbered(R"((.*?)\d*\.\w+)");
         std::smatch stem;
+        const auto fits = [&](const auto& pattern) { return std::regex_match(file, pattern.second); };
         return exact.contains(file) ||
                (std::regex_match(file, stem, numbered) && stems.contains(stem[1].str())) ||
-               std::ranges::any_of(
-                   patterns, [&](const auto& pattern) { return std::regex_match(file, pattern.second); });
+               std::ranges::any_of(patterns, fits) || std::ranges::any_of(stemPatterns, fits);
     }
 };
 
 TEST(Package, HoldsEveryFileThatTheCodeNamesAndNothingElse) {
     const Packaged package;
-    const Naming naming(quotedInCode(), package.inTables);
+    // The tool that drives the game for its pictures brings a few of the package's files as well as its own.
+    const Naming naming(Code({"src", "host/src"}), package.inTables), driving(Code({"tools/drive"}), {});
     ASSERT_GT(package.files.size(), 1000u);
     for (const std::string& file : package.files)
-        EXPECT_TRUE(std::ranges::any_of(
-            namesOf(file),
-            [&](const std::string& name) { return naming.names(name) || std::regex_match(name, kDigits); }))
+        EXPECT_TRUE(std::ranges::any_of(namesOf(file),
+                                        [&](const std::string& name) {
+                                            return naming.names(name) || driving.names(name) ||
+                                                   std::regex_match(name, kDigits);
+                                        }))
             << file << " is in the package, but nothing names it";
 
     for (const std::string& name : naming.exact)
