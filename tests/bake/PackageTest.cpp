@@ -278,15 +278,12 @@ struct Naming {
 
 TEST(Package, HoldsEveryFileThatTheCodeNamesAndNothingElse) {
     const Packaged package;
-    // The tool that drives the game for its pictures brings a few of the package's files as well as its own.
-    const Naming naming(Code({"src", "host/src"}), package.inTables), driving(Code({"tools/drive"}), {});
+    const Naming naming(Code({"src", "host/src"}), package.inTables);
     ASSERT_GT(package.files.size(), 1000u);
     for (const std::string& file : package.files)
-        EXPECT_TRUE(std::ranges::any_of(namesOf(file),
-                                        [&](const std::string& name) {
-                                            return naming.names(name) || driving.names(name) ||
-                                                   std::regex_match(name, kDigits);
-                                        }))
+        EXPECT_TRUE(std::ranges::any_of(
+            namesOf(file),
+            [&](const std::string& name) { return naming.names(name) || std::regex_match(name, kDigits); }))
             << file << " is in the package, but nothing names it";
 
     for (const std::string& name : naming.exact)

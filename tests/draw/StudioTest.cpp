@@ -3,6 +3,7 @@
 #include "draw/menus/DrawSaveMenu.h"
 #include "draw/menus/DrawStampsMenu.h"
 #include "draw/widgets/DrawBgTypeSegmentedControl.h"
+#include "drive/Package.h"
 #include "engine/io/SaveFolder.h"
 
 using namespace engine;
@@ -145,7 +146,7 @@ TEST(Studio, BackHandsThePaintAloneToTheHostAndTheBackKeyStays) {
     EXPECT_EQ(drawing->size(), windowSize());
     EXPECT_EQ(paintAt(drawing, {100, 128.5}), (Color{196, 0, 0})) << "higher by half the bar";
     EXPECT_EQ(paintAt(drawing, {100, 100}), colors::clear);
-    EXPECT_TRUE(shows("DrawResources/host/paper.png"));
+    EXPECT_TRUE(shows(drive::sample("paper.png")));
     EXPECT_TRUE(saveFolder().exists("drawing.png"));
 }
 

@@ -2,6 +2,7 @@
 #include "draw/menus/DrawSaveMenu.h"
 #include "draw/widgets/DrawBgTypeSegmentedControl.h"
 #include "drive/Opener.h"
+#include "drive/Package.h"
 #include "toolkit/Build.h"
 
 using namespace engine;
@@ -16,13 +17,13 @@ public:
     explicit StudioHost(bool startsWithPet) : startsWithPet_(startsWithPet) {}
 
     Node* backgroundNodeForDrawScene(DrawScene* scene) override {
-        auto* paper = Scale9Sprite::create("DrawResources/host/paper.png");
+        auto* paper = Scale9Sprite::create(sample("paper.png"));
         paper->setSize({scene->width(), scene->height() - DrawScene::kTopBarHeight});
         return paper;
     }
 
     Node* startNodeForDrawScene(DrawScene*) override {
-        return startsWithPet_ ? Sprite::create("DrawResources/host/pet.png") : nullptr;
+        return startsWithPet_ ? Sprite::create(sample("sitter.png")) : nullptr;
     }
 
     void drawSceneDidFinish(Node* background, Node* doodle) override {
