@@ -24,15 +24,14 @@ Callback<Node*> WQAlertView::answering(Answer answer) {
 }
 
 MenuItem* WQAlertView::createAction(std::string caption, std::string_view symbol, Answer answer) {
-    // The picture leaves 18 points clear on either side, which the overlap of the two takes up. The symbol
-    // stands at the button's left end and the caption fills the rest.
-    constexpr float kClear = 18, kSymbolEnd = 42;
+    // The picture leaves 18 points clear on either side, which the overlap of the two takes up. The caption
+    // fills the button, and the symbol sits on its top left corner as a badge, clear of the words.
+    constexpr float kClear = 18, kBadgeInset = 6, kBadgeScale = 0.85f;
     auto* item = MenuItem::create("ui_sth_btn.png", "ui_sth_btn1.png", answering(answer));
-    const float middle = item->height() / 2 + 1;
-    addSprite(item, symbol, Point{kClear + 13, middle});
-    const float captionWidth = item->width() - kClear - kSymbolEnd;
+    addSprite(item, symbol, Point{kClear + kBadgeInset, item->height() - kBadgeInset})->setScale(kBadgeScale);
+    const float captionWidth = item->width() - 2 * kClear;
     addLabel(item, std::move(caption), {.size = 14, .font = "Georgia-Bold", .box = {captionWidth, 18}},
-             {230, 230, 230}, Point{kSymbolEnd + captionWidth / 2, middle});
+             {230, 230, 230}, Point{item->width() / 2, item->height() / 2 + 1});
     return item;
 }
 
