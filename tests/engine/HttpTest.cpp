@@ -52,3 +52,9 @@ TEST(Http, NeverWaitsForASlowServerAndGivesUpOnIt) {
 }
 
 } // namespace
+
+TEST(Http, EscapesAllButTheUnreservedCharacters) {
+    EXPECT_EQ(Http::escape("1.0-beta_2~x"), "1.0-beta_2~x");
+    EXPECT_EQ(Http::escape("a b/c?d=&ä"), "a%20b%2Fc%3Fd%3D%26%C3%A4");
+    EXPECT_EQ(Http::escape(""), "");
+}

@@ -21,8 +21,6 @@ struct Curl {
     decltype(&::curl_easy_setopt) easySetopt = library.find<decltype(easySetopt)>("curl_easy_setopt");
     decltype(&::curl_easy_getinfo) easyGetinfo = library.find<decltype(easyGetinfo)>("curl_easy_getinfo");
     decltype(&::curl_easy_strerror) easyStrerror = library.find<decltype(easyStrerror)>("curl_easy_strerror");
-    decltype(&::curl_easy_escape) easyEscape = library.find<decltype(easyEscape)>("curl_easy_escape");
-    decltype(&::curl_free) free = library.find<decltype(free)>("curl_free");
     decltype(&::curl_multi_init) multiInit = library.find<decltype(multiInit)>("curl_multi_init");
     decltype(&::curl_multi_cleanup) multiCleanup = library.find<decltype(multiCleanup)>("curl_multi_cleanup");
     decltype(&::curl_multi_add_handle) multiAdd = library.find<decltype(multiAdd)>("curl_multi_add_handle");
@@ -123,12 +121,19 @@ void Http::poll() {
 }
 
 std::string Http::escape(std::string_view text) {
-    if (!curl())
-        return {};
-    const std::string terminated(text);
-    const std::unique_ptr<char, void (*)(void*)> escaped(curl()->easyEscape(nullptr, terminated.c_str(), 0),
-                                                         curl()->free);
-    return escaped ? escaped.get() : "";
+    // Letters, digits and "-._~" stand for themselves in a URL; every other byte is written as %XX.
+    constexpr std::string_view kHex = "0123456789ABCDEF";
+    std::string escaped;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool plain = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                           std::string_view("-._~").find(c) != std::string_view::npos;
+        if (plain)
+            escaped += c;
+        else
+            escaped += {'%', kHex[byte >> 4], kHex[byte & 15]};
+    }
+    return escaped;
 }
 
 } // namespace engine
