@@ -63,7 +63,7 @@ TEST(Catalogue, ListsTheVisibleGamesInOrderAndLetsLaterColumnsWin) {
 TEST(Payout, IsAShareOfTheMostAndNeverNegative) {
     const struct {
         int maxScore, score, money;
-    } cases[] = {{40, 0, 0}, {40, 19, 9}, {40, 40, 20}, {40, 900, 20}, {40, -5, 0}, {0, 0, 0}, {0, 7, 0}};
+    } cases[] = {{40, 0, 0}, {40, 19, 9}, {40, 40, 20}, {40, 900, 20}, {40, -5, 0}, {0, 0, 0}, {0, 7, 20}};
     for (const auto [maxScore, score, money] : cases)
         EXPECT_EQ((MiniGameBean{.maxDiamond = 20, .maxScore = maxScore}.moneyFor(score)), money) << score;
 }

@@ -29,9 +29,9 @@ int MiniGameBean::getMaxMoney() const {
 }
 
 int MiniGameBean::moneyFor(int score) const {
-    if (score <= 0 || maxScore <= 0)
+    if (score <= 0)
         return 0;
-    if (score > maxScore)
+    if (maxScore < score)
         return getMaxMoney();
     return static_cast<int>(static_cast<float>(getMaxMoney()) / static_cast<float>(maxScore) *
                             static_cast<float>(score));
