@@ -201,17 +201,22 @@ TEST_F(MiniGames, AnIdWithoutAGameReturnsToTheOpener) {
     EXPECT_FALSE(service().propInfo);
 }
 
-TEST_F(MiniGames, ASwipeCountsFromAnywhereButOnlyOnceATouch) {
+TEST_F(MiniGames, ASwipeCountsOnlyLeftOfItsBoundAndOnlyOnceATouch) {
     start("MiniGameSortingScene");
-    for (const int way : {-1, 1}) {
-        player.down({260, 300});
-        player.move({260 + way * 40, 300});
-        player.wait(0.5);
-        player.move({260 - way * 50, 300});
-        player.up();
-        if (score() > 0)
-            break;
-    }
+    const auto swipeBothWays = [this](float x) {
+        for (const int way : {-1, 1}) {
+            player.down({x, 300});
+            player.move({x + way * 40, 300});
+            player.wait(0.5);
+            player.move({x - way * 50, 300});
+            player.up();
+            if (score() > 0)
+                break;
+        }
+    };
+    swipeBothWays(192); // 0.4 of the height
+    EXPECT_EQ(score(), 0);
+    swipeBothWays(190);
     EXPECT_EQ(score(), 1);
 }
 

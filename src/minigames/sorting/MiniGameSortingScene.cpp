@@ -26,6 +26,9 @@ constexpr Point kFront = kMiniGameSizeDevice.at(0.5, 0.2);
 constexpr int kQueueLength = 4;
 constexpr int kLongestRun = 3;
 constexpr float kShortestSwipe = 0.1f * kWidth;
+/// A swipe counts only when it starts left of this. It is measured on the height, so on a
+/// 320 x 480 screen it lies right of the middle and a right-hand strip takes no swipes.
+constexpr float kSwipeStartsLeftOf = 0.4f * kHeight;
 constexpr float kReactionSeconds = 0.25f;
 
 } // namespace
@@ -90,7 +93,8 @@ bool MiniGameSortingScene::touchBegan(const Touch& touch) {
 
 void MiniGameSortingScene::touchMoved(const Touch& touch) {
     const float swiped = touch.location.x - touch.start.x;
-    if (!isPlaying() || swipingFinger_ != touch.finger || std::abs(swiped) <= kShortestSwipe)
+    if (!isPlaying() || swipingFinger_ != touch.finger || std::abs(swiped) <= kShortestSwipe ||
+        touch.start.x >= kSwipeStartsLeftOf)
         return;
     swipingFinger_.reset();
     busy_ = true;
