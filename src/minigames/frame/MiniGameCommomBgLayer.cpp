@@ -27,6 +27,7 @@ MiniGameCommomBgLayer::MiniGameCommomBgLayer(bool showTimer, int seconds) : seco
     auto* backing = addTopBar(top, "ui_ad.png", 0);
     backing->setY(kHeight - banner / 2);
     backing->setScaleY(banner / std::max(1.f, backing->height()));
+    addTopBar(top, "ui_add.png", 0, banner)->setVisible(false);
     auto* bar = addTopBar(top, "gamebar1.png", 0, banner);
     alignRight(
         addUiButton(bar, "pause1.png", "pause2.png", fraction(1, 0.6), {this, &MiniGameCommomBgLayer::pause}),
@@ -35,6 +36,7 @@ MiniGameCommomBgLayer::MiniGameCommomBgLayer(bool showTimer, int seconds) : seco
     if (showTimer) {
         auto* clock = addUiSprite(top, "clock.png", {0, level(0.845)});
         clock->setX(clock->width() / 2);
+        addUiSprite(top, "levelwz.png", clock->position())->setVisible(false);
         timeLabel_ = addNumber(top, "time_", seconds, {clock->width() * 1.05, level(0.82)}, Align::Left);
     }
     addUiSprite(top, "sc.png", {kWidth * 0.45, level(0.84)});
