@@ -260,6 +260,18 @@ TEST_F(MiniGames, TheOnlyBoxWinsThePrizeIfThereIsOne) {
     }
 }
 
+TEST_F(MiniGames, TheBoxPageAndThePrizeOfferHaveNothingBehindTheirCurtain) {
+    for (const auto& [page, panel] :
+         {std::pair{"MiniGameBoxScene", "boxBar.png"}, {"MiniGameCommomPopLayer", "mb1.png"}}) {
+        player.open(page);
+        player.wait(0.5);
+        const auto pictures = shown();
+        ASSERT_FALSE(pictures.empty());
+        EXPECT_EQ(pictures.front().picture, ui(panel));
+        EXPECT_FALSE(shows(ui("shouzhi1.png")) || shows(ui("shouzhi2.png")));
+    }
+}
+
 TEST_F(MiniGames, AnUnlockNeedsItsWholePrice) {
     for (const auto& [before, after] : {std::pair{299, 299}, {300, 0}}) {
         store().setInt("PROJECT_GAME_DIAMOND", before);

@@ -4,8 +4,6 @@
 #include "minigames/frame/Draws.h"
 #include "minigames/frame/MiniGameService.h"
 
-#include <utility>
-
 using namespace engine;
 using namespace MiniGame;
 
@@ -15,19 +13,17 @@ constexpr auto ui = MiniGameUtil::getUICommonPath;
 constexpr int kFirstBoxTag = 10;
 /// Across the bar, for one, two and three boxes.
 constexpr double kBoxPlaces[][3] = {{0.5}, {0.3, 0.7}, {0.25, 0.5, 0.75}};
-/// The finger tip in the tapping hand's picture.
-constexpr Point kFingerTip{0.43, 0.77};
 
 } // namespace
 
 Scene* MiniGameBoxScene::scene(int boxes) {
-    return sceneOnFair(make<MiniGameBoxScene>(boxes));
+    return Scene::create(make<MiniGameBoxScene>(boxes));
 }
 
 MiniGameBoxScene::MiniGameBoxScene(int boxes) {
     showBanner(false);
     auto* curtain = addCurtain(this);
-    curtain->run(fadeTo(0.3f, kFairCurtainOpacity));
+    curtain->run(fadeTo(0.3f, kCurtainOpacity));
     bar_ = addPanel(curtain, "boxBar.png");
     addUiSprite(bar_, "choose.png", fraction(0.5, 0.84));
     doneMenu_ = bar_->addChild(Menu::create(
@@ -46,18 +42,10 @@ void MiniGameBoxScene::InitBox(int boxes) {
         box->setTag(kFirstBoxTag + i);
     }
     winningTag_ = createRandomInt(kFirstBoxTag, kFirstBoxTag + boxes - 1);
-
-    hint_ =
-        addUiSprite(bar_, "shouzhi1.png", bar_->size().at(kBoxPlaces[boxes - 1][(boxes - 1) / 2], 0.27), 3);
-    hint_->setAnchor(kFingerTip);
-    hint_->setScale(0.5f);
-    hint_->run(forever(animate({ui("shouzhi1.png"), ui("shouzhi2.png")}, 0.4f)));
 }
 
 void MiniGameBoxScene::OpenBox(Node* chosen) {
     won_ = chosen->tag() == winningTag_;
-    if (auto* hint = std::exchange(hint_, nullptr))
-        hint->removeFromParent();
     auto* box = addUiSprite(bar_, "xz1.png", chosen->position());
     box->setScale(0.5f);
     chosen->parent()->removeFromParent();

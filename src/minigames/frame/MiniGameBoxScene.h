@@ -5,7 +5,7 @@
 
 class MiniGameBoxScene : public MiniGameBaseLayer {
 public:
-    /// On the fair, which the curtain dims.
+    /// A scene of its own, with nothing behind the curtain.
     static engine::Scene* scene(int boxes);
     explicit MiniGameBoxScene(int boxes);
 
@@ -17,7 +17,6 @@ private:
 
     engine::Sprite* bar_;
     engine::Menu* doneMenu_;
-    engine::Sprite* hint_ = nullptr; ///< A tapping hand on the middle box, until one is chosen.
     int winningTag_ = 0;
     bool won_ = false;
 };

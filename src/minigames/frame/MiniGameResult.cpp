@@ -83,7 +83,7 @@ void MiniGameResult::initGameOver() {
     words->setScale(0.3f);
     words->run(sequence(scaleTo(1, 1.2f), fadeOut(0.5f)));
     curtain_->setOpacity(0);
-    curtain_->run(fadeTo(0.5f, 150));
+    curtain_->run(fadeTo(0.5f, kCurtainOpacity));
 }
 
 bool MiniGameResult::isSuccess() const {

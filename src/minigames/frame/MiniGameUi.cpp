@@ -61,12 +61,6 @@ MINIGAMEUI::MiniGamePopLayer* addCurtain(Node* parent, int opacity) {
     return parent->addChild(curtain);
 }
 
-Scene* sceneOnFair(Node* layer) {
-    auto* scene = sceneWithBackground(ui("tsbg.jpg"));
-    scene->addChild(layer);
-    return scene;
-}
-
 Sprite* addPanel(Node* curtain, std::string_view picture) {
     auto* panel = addUiSprite(curtain, picture, kCenter);
     panel->setScale(0.3f);

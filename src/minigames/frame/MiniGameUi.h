@@ -42,12 +42,10 @@ MiniGameImageLabelSprite* addNumber(engine::Node* parent, std::string_view digit
 /// Stretched across the design size, `below` points under its top.
 engine::Sprite* addTopBar(engine::Node* layer, std::string_view picture, int z, float below = 0);
 
-/// A layer over the whole window that blocks every touch under it.
+/// A black layer over the whole window that blocks every touch under it.
 MINIGAMEUI::MiniGamePopLayer* addCurtain(engine::Node* parent, int opacity = 0);
-/// A scene of its own for a pop-up between games: `layer` over the fair.
-engine::Scene* sceneOnFair(engine::Node* layer);
-/// How far a pop-up's curtain dims the fair, of 255.
-inline constexpr int kFairCurtainOpacity = 110;
+/// How dark a panel's curtain ends, of 255.
+inline constexpr int kCurtainOpacity = 150;
 /// A picture in the middle of the design size, which grows from 0.3 to its size.
 engine::Sprite* addPanel(engine::Node* curtain, std::string_view picture);
 

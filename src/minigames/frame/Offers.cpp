@@ -23,12 +23,12 @@ Saved<int> money() {
 
 Scene* MiniGameCommomPopLayer::scene(MiniGamePropInfo* prize) {
     MiniGameService::getInstance()->propInfo = prize;
-    return sceneOnFair(make<MiniGameCommomPopLayer>());
+    return Scene::create(make<MiniGameCommomPopLayer>());
 }
 
 MiniGameCommomPopLayer::MiniGameCommomPopLayer() {
     auto* curtain = addCurtain(this);
-    curtain->run(fadeTo(0.3f, kFairCurtainOpacity));
+    curtain->run(fadeTo(0.3f, kCurtainOpacity));
     auto* panel = addPanel(curtain, "mb1.png");
     addUiButton(panel, "win1.png", "win2.png", fraction(0.5, 0.35),
                 {this, &MiniGameCommomPopLayer::UseThisProp});
@@ -40,14 +40,16 @@ void MiniGameCommomPopLayer::UseThisProp() {
     director().pushScene(MiniGameMainPage::scene());
 }
 
-Scene* MiniGamePurchasePopLayer::scene(int price, MiniGamePurchaseFinishedDelegate* delegate) {
-    return Scene::create(make<MiniGamePurchasePopLayer>(price, delegate));
+Node* MiniGamePurchasePopLayer::scene(int price, MiniGamePurchaseFinishedDelegate* delegate) {
+    auto* holder = Node::create();
+    holder->addChild(make<MiniGamePurchasePopLayer>(price, delegate), 1);
+    return holder;
 }
 
 MiniGamePurchasePopLayer::MiniGamePurchasePopLayer(int price, MiniGamePurchaseFinishedDelegate* delegate)
     : price_(price), delegate_(delegate) {
     auto* curtain = addCurtain(this, 255);
-    curtain->run(fadeTo(0.5f, 150));
+    curtain->run(fadeTo(0.5f, kCurtainOpacity));
     auto* panel = addPanel(curtain, "mb.png");
     addUiSprite(panel, "ZI2.png", fraction(0.5, 0.84));
     addNumber(addUiSprite(panel, "tiao1.png", fraction(0.5, 0.76)), "hs_", money().get(),

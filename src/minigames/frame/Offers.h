@@ -1,11 +1,12 @@
-// Two pop-ups that send the player to the mini games. Each is added over the current scene.
+// Two pop-ups that send the player to the mini games.
 #pragma once
 
 #include "minigames/frame/MiniGamePropInfo.h"
 #include "minigames/frame/MiniGameUi.h"
 #include "toolkit/MiniGamePurchaseFinishedDelegate.h"
 
-/// Offers to play for a prize, which becomes the service's prize record.
+/// Offers to play for a prize, which becomes the service's prize record. It is a scene of its own, with
+/// nothing behind its curtain.
 class MiniGameCommomPopLayer : public MiniGameBaseLayer {
 public:
     static engine::Scene* scene(MiniGamePropInfo* prize);
@@ -19,7 +20,8 @@ private:
 /// Unlocks something for a price in the mini games' money.
 class MiniGamePurchasePopLayer : public engine::Layer {
 public:
-    static engine::Scene* scene(int price, MiniGamePurchaseFinishedDelegate* delegate);
+    /// A node that holds the pop-up, to be added over the current scene. Closing removes it.
+    static engine::Node* scene(int price, MiniGamePurchaseFinishedDelegate* delegate);
     MiniGamePurchasePopLayer(int price, MiniGamePurchaseFinishedDelegate* delegate);
 
 private:

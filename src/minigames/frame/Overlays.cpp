@@ -83,7 +83,7 @@ MiniGameGameOver::MiniGameGameOver(MiniGameGameOverDelegate* delegate) : delegat
     addUiButton(panel, "ok1.png", "ok2.png", fraction(0.5, 0.3), {this, &MiniGameGameOver::confirm});
     panel->setScale(0.01f);
     panel->run(sequence(delay(wait), scaleTo(0.3f, 1)));
-    curtain->run(sequence(delay(wait), fadeTo(0.3f, 150)));
+    curtain->run(sequence(delay(wait), fadeTo(0.3f, kCurtainOpacity)));
     scheduleOnce("interstitial", wait + 0.7f, {this, ZQAD::showInterstritial});
 }
 
