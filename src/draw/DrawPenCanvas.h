@@ -41,7 +41,8 @@ public:
     bool touchBegan(const engine::Touch& touch) override;
     void touchMoved(const engine::Touch& touch) override;
     void touchEnded(const engine::Touch&) override { endStroke(); }
-    void touchCancelled(const engine::Touch&) override { endStroke(); }
+    /// A cancelled touch leaves the stroke as it is: its centre line waits on top until the next one lifts.
+    void touchCancelled(const engine::Touch&) override {}
 
 private:
     /// A texture, and the brush's sprites that go into it.

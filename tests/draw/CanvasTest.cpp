@@ -82,7 +82,7 @@ TEST_F(Painting, TheEraserTakesPaintAndTheStartPictureButNotTheBackground) {
     EXPECT_EQ(player.colorAt({180, 200}), kRed);
 }
 
-TEST_F(Painting, TheCentreLineStaysOnTopOfItsStrokeAndACancelBakesIt) {
+TEST_F(Painting, TheCentreLineStaysOnTopOfItsStrokeUntilAFingerLifts) {
     penCanvas()->setBrush(make<DoubleColorPen>(kBlue, kRed));
     player.down({100, 200});
     for (const Point corner : {Point{220, 200}, {160, 260}, {160, 140}})
@@ -91,6 +91,11 @@ TEST_F(Painting, TheCentreLineStaysOnTopOfItsStrokeAndACancelBakesIt) {
     EXPECT_EQ(paintAt({167, 200}), kBlue);
 
     touchDispatcher().cancelAll();
+    EXPECT_EQ(paintAt({167, 200}), kBlue) << "a cancel changes nothing";
+    EXPECT_EQ(paintAt(penCanvas()->getAuxRenderTexture(), {167, 200}), kRed);
+    EXPECT_EQ(player.colorAt({167, 200}), kRed);
+
+    player.tap({60, 60});
     EXPECT_EQ(paintAt({167, 200}), kRed);
     EXPECT_EQ(paintAt(penCanvas()->getAuxRenderTexture(), {167, 200}), colors::clear);
 }

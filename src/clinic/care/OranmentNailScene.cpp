@@ -34,9 +34,10 @@ constexpr Point kNails[4][12] = {
 struct CloseUp {
     int body, paw, left, right, farLeft, farRight;
     float pawTop;
+    float join; ///< The height where the paws lie on the body, which the background carries.
 };
-constexpr CloseUp kUpper{9, 2, 1, 3, 8, 10, 336.5f};
-constexpr CloseUp kLower{12, 5, 4, 6, 1, 3, 355.5f};
+constexpr CloseUp kUpper{9, 2, 1, 3, 8, 10, 336.5f, 280};
+constexpr CloseUp kLower{12, 5, 4, 6, 1, 3, 355.5f, 200};
 constexpr int kNailPicture = 7;
 /// How far the outermost nails reach from the middle of the close-up, and how far they keep from the window's
 /// sides on a tall screen.
@@ -61,6 +62,8 @@ Scene* OranmentNailScene::scene() {
     pictures().removeUnused();
     const auto* shared = GameSharedService::getGameInstance();
     auto* background = WQBgLayer::layerWithFile("jzj_bg.png");
+    addSprite(background->getBackgroundSprite(),
+              pictureOf(shared->petKind, closeUpOf(shared->upperPawsChosen).body), kMiddle, 3);
     auto* scene = Scene::create(background);
     scene->addChild(make<OranmentNailScene>(shared->petKind, shared->upperPawsChosen));
     return scene;
@@ -69,17 +72,15 @@ Scene* OranmentNailScene::scene() {
 OranmentNailScene::OranmentNailScene(PetKind kind, bool upperPaws) : kind_(kind), upperPaws_(upperPaws) {
     ZQAD::showAD(true, true, 0);
     const CloseUp& closeUp = closeUpOf(upperPaws);
-    // The body and the paws in front of it grow together to fill the window, held against its top. On a tall
-    // screen they grow only until the outermost nails keep a margin from the sides, and the height left over
-    // is shared above and below, which keeps the mane clear of the buttons.
+    // The paws grow with the background and the body on it, but on a tall screen only until the outermost
+    // nails keep a margin from the sides. They then stay on the body where they join it.
     auto* layer = addPinnedLayer(this, anchor::top);
     const Size window = windowSize();
     const float fill = fillScale(kSizeDevice, window);
     const float scale = std::min(fill, (window.width / 2 - kSideMargin) / kNailReach);
-    const float spare = scale < fill ? (window.height - kSizeDevice.height * scale) / 2 : 0;
     layer->setScale(scale);
-    layer->setPosition(window.at(0.5, 1) - kSizeDevice.at(0.5, 1) * scale - Point{0, spare});
-    addSprite(layer, pictureOf(kind, closeUp.body), kSizeDevice.at(0.5, 0), -1, anchor::bottom);
+    const Point join{kSizeDevice.width / 2, closeUp.join};
+    layer->setPosition(window.center() + (join - kSizeDevice.center()) * fill - join * scale);
     paw_ = addSprite(layer, pictureOf(kind, closeUp.paw), {0, closeUp.pawTop}, 1, anchor::topLeft);
     addSidePieces(layer);
     addNails();
@@ -96,9 +97,12 @@ void OranmentNailScene::onEnter() {
 void OranmentNailScene::addSidePieces(Node* layer) const {
     const CloseUp& closeUp = closeUpOf(upperPaws_);
     const Rect paw = paw_->boundingBox();
-    addSprite(layer, pictureOf(kind_, closeUp.left), paw.origin(), 1, anchor::bottomRight);
-    addSprite(layer, pictureOf(kind_, closeUp.right), {paw.right(), paw.y}, 2, anchor::bottomLeft);
-    if (upperPaws_ && kind_ == PetKind::Cat)
+    // The cat's elbows lie over its paws, and it has nothing further out.
+    const bool catsHands = upperPaws_ && kind_ == PetKind::Cat;
+    addSprite(layer, pictureOf(kind_, closeUp.left), paw.origin(), catsHands ? 4 : 1, anchor::bottomRight);
+    addSprite(layer, pictureOf(kind_, closeUp.right), {paw.right(), paw.y}, catsHands ? 4 : 2,
+              anchor::bottomLeft);
+    if (catsHands)
         return;
     addSprite(layer, pictureOf(kind_, closeUp.farLeft), {}, 0, anchor::bottomRight);
     addSprite(layer, pictureOf(kind_, closeUp.farRight), {480, 0}, 0, anchor::bottomLeft);

@@ -86,18 +86,15 @@ Action VQ_BabyCare::goHome() const {
     return moveTo(0.3f, home_);
 }
 
-/// For the item to run once it is home.
-Action VQ_BabyCare::endUse() {
-    return call(this, [this](Node* item) {
-        item->setTouchEnabled(true);
-        moveInMenuItem();
-    });
+void VQ_BabyCare::FeedEnable(Node* item) {
+    item->setTouchEnabled(true);
 }
 
 // Dragging.
 
 void VQ_BabyCare::didStartMovingSprite(VXTouchableSprite* item) {
-    // An item that a page turn is taking away cannot be used; it would vanish in the hand.
+    // An item that a page turn is taking away cannot be used; it would vanish in the hand. Nor can one that
+    // is on its way home, whose home would be lost.
     if (bar()->getItemAtIndex(item->tag()) != item || offersUnlock(item)) {
         item->setTouchEnabled(false);
     } else if (type() == Care::Type::Cradle) {
@@ -125,7 +122,13 @@ void VQ_BabyCare::didEndMovingSprite(VXTouchableSprite* item) {
     else if (type() == Care::Type::Biscuit && mouthArea(0.15, 0.9535).contains(placeOnPet(item)))
         feedBiscuit(item);
     else
-        item->run(sequence(goHome(), endUse()));
+        missed(item);
+}
+
+/// The bar comes back at once, and the item when it is home.
+void VQ_BabyCare::missed(Node* item) {
+    moveInMenuItem();
+    item->run(sequence(goHome(), call(this, &VQ_BabyCare::FeedEnable)));
 }
 
 // What the items do.
@@ -133,7 +136,9 @@ void VQ_BabyCare::didEndMovingSprite(VXTouchableSprite* item) {
 void VQ_BabyCare::feedBottle(VXTouchableSprite* bottle) {
     pet_->playTopHandAnimation();
     bottle->setTouchEnabled(false);
-    bottle->run(sequence(moveTo(0.3f, drinkingPlace()), call(this, &VQ_BabyCare::babySuckle)));
+    // The bottle is home again before the milk has gone 4 s, and from then on it can be given again.
+    bottle->run(sequence(moveTo(0.3f, drinkingPlace()), call(this, &VQ_BabyCare::babySuckle), delay(4),
+                         call(this, &VQ_BabyCare::FeedEnable)));
 }
 
 void VQ_BabyCare::babySuckle(Node* bottle) {
@@ -144,7 +149,7 @@ void VQ_BabyCare::babySuckle(Node* bottle) {
         bottle->setOpacity(255);
         bottle->setPosition(drinkingPlace());
         pet_->finishMilk();
-        bottle->run(sequence(goHome(), delay(0.1f), endUse()));
+        bottle->run(sequence(goHome(), delay(0.1f), call(this, [this] { moveInMenuItem(); })));
     };
     auto* inUse =
         addAt(bar(), make<FeedingBottle>(bottle->tag(), Callback<>{bottle, putBack}), drinkingPlace(), 100);
@@ -156,7 +161,10 @@ void VQ_BabyCare::giveToy(Node* toy) {
     toy->setPosition(home_);
     toy_->setPicture(pictureOf(toy));
     pet_->stopSuckleAnimation();
-    pet_->playSmileAnimation({this, [this, toy] { toy->run(endUse()); }});
+    pet_->playSmileAnimation({this, [this, toy] {
+                                  FeedEnable(toy);
+                                  moveInMenuItem();
+                              }});
     pet_->playTopHandAnimation();
     bookPlayAnimation(group());
 }
@@ -167,11 +175,11 @@ void VQ_BabyCare::feedBiscuit(Node* biscuit) {
     pet_->playTopHandMoveAnimation();
     biscuit->run(sequence(moveTo(0.3f, placeInBar(mouth)), delay(0.1f),
                           call(pet_, &NurseryPet::startEatingFood), fadeOut(0), goHome(), delay(0.8f),
-                          fadeIn(0), endUse()));
+                          fadeIn(0), call(this, &VQ_BabyCare::FeedEnable)));
 
     auto* bite = addSprite(pet_, pictureOf(biscuit), mouth, 100);
     bite->setOpacity(0);
-    bite->run(sequence(delay(0.3f), fadeOut(1), removeSelf()));
+    bite->run(sequence(delay(0.3f), fadeOut(1), call(this, [this] { moveInMenuItem(); }), removeSelf()));
     bookPlayAnimation(group());
 }
 

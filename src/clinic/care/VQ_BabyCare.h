@@ -45,7 +45,9 @@ private:
     /// Where a bottle is held just now, in the bar.
     engine::Point drinkingPlace() const;
     engine::Action goHome() const;
-    engine::Action endUse();
+    /// Lets the item be touched again.
+    void FeedEnable(engine::Node* item);
+    void missed(engine::Node* item);
 
     NurseryPet* pet_;
     Cradle cradle_;

@@ -5,6 +5,8 @@
 #include "support/DoctorWay.h"
 #include "support/Play.h"
 
+#include <map>
+
 using namespace engine;
 using namespace testing;
 using namespace way;
@@ -165,6 +167,57 @@ TEST(GroomingRoom, OnEveryWindowTheNailsKeepClearOfTheSidesAndClipWhereTheyAreSh
             }
             EXPECT_EQ(shownNails().size(), 4u) << frame.height << " pixels, paws " << paws;
         }
+}
+
+TEST(GroomingRoom, TheCloseUpsBodyCoversTheBackgroundOnEveryWindow) {
+    for (const Size frame : kFrameSizes) {
+        Player player({.frameSize = frame});
+        for (const auto& [number, body] :
+             {std::pair{1, "jzj_body_cat_9.png"}, {8, "jzj_body_tiger_12.png"}}) {
+            player.open("OranmentNailScene", number);
+            const Rect shown = findPicture(body)->box, background = findPicture("jzj_bg.png")->box;
+            for (const auto& [mine, its] : {std::pair{shown.x, background.x},
+                                            {shown.y, background.y},
+                                            {shown.width, background.width},
+                                            {shown.height, background.height}})
+                EXPECT_NEAR(mine, its, 0.01) << frame.height << " pixels, " << body;
+        }
+    }
+}
+
+TEST(GroomingRoom, TheCatsElbowsLieOverItsPawsAndOtherSidePiecesUnder) {
+    const auto depths = [](Node* root) {
+        std::map<std::string, int> found;
+        const auto visit = [&found](const auto& self, Node* node) -> void {
+            if (const std::string_view picture = node->shownPicture(); picture.starts_with("jzj_body_"))
+                found[std::string(picture)] = node->z();
+            for (Node* child : node->children())
+                self(self, child);
+        };
+        visit(visit, root);
+        return found;
+    };
+    Player player;
+    using Depths = std::map<std::string, int>;
+    for (const auto& [number, sides] :
+         {std::pair{1, Depths{{"jzj_body_cat_1.png", 4}, {"jzj_body_cat_3.png", 4}}},
+          {5, Depths{{"jzj_body_cat_4.png", 1},
+                     {"jzj_body_cat_6.png", 2},
+                     {"jzj_body_cat_1.png", 0},
+                     {"jzj_body_cat_3.png", 0}}},
+          {2, Depths{{"jzj_body_dog_1.png", 1},
+                     {"jzj_body_dog_3.png", 2},
+                     {"jzj_body_dog_8.png", 0},
+                     {"jzj_body_dog_10.png", 0}}}}) {
+        player.open("OranmentNailScene", number);
+        Depths found = depths(director().runningScene());
+        std::erase_if(found, [](const auto& each) {
+            return each.first.ends_with("_2.png") || each.first.ends_with("_5.png") ||
+                   each.first.ends_with("_7.png") || each.first.ends_with("_9.png") ||
+                   each.first.ends_with("_12.png");
+        });
+        EXPECT_EQ(found, sides) << number;
+    }
 }
 
 TEST(GroomingRoom, CutTuftsClipsAndTicksSurviveTheDetour) {

@@ -3,6 +3,7 @@
 #include "state/CoinService.h"
 #include "support/CareWay.h"
 #include "support/Play.h"
+#include "toolkit/ItemsBarSprite.h"
 
 using namespace engine;
 
@@ -92,6 +93,37 @@ TEST(FeedingRoom, KeepsTheBarOutWhileTheMilkSinks) {
     EXPECT_LT(findPicture("yl_xzt_np_np_7.png")->box.height, full / 3);
     player.untilShown("yl_ui_np_1.png");
     EXPECT_EQ(findPicture(way::barIcon(0, 0))->box, home);
+}
+
+TEST(FeedingRoom, BringsTheBarBackWhenEachUseEnds) {
+    Player player;
+    player.open("VQ_BabyCare");
+    const auto barIsIn = [] { return findNode<ItemsBarSprite>()->getEnabled(); };
+    struct Case {
+        int group;
+        Point drop;
+        double barBack; ///< Seconds after the drop, or after the bottle reached the mouth.
+        double itemBack;
+    };
+    for (const auto [group, drop, barBack, itemBack] :
+         {Case{0, {280, 120}, 0, 0.3}, {2, {160, 255}, 1.3, 1.5}, {0, {160, 250}, 3.76, 4}}) {
+        way::chooseGroup(player, group);
+        const Weak item = findPicture(way::barIcon(group, 0))->node;
+        player.drag(way::barIcon(group, 0), drop);
+        if (group == 0 && barBack > 0)
+            player.untilShown("yl_xzt_np_np_2.png");
+        double now = 0;
+        for (const auto& [moment, barIn, itemIn] : {std::tuple{barBack - 0.05, false, false},
+                                                    {barBack + 0.05, true, itemBack == barBack},
+                                                    {itemBack + 0.05, true, true}}) {
+            if (moment <= now)
+                continue;
+            player.wait(moment - now);
+            now = moment;
+            EXPECT_EQ(barIsIn(), barIn) << group << " at " << moment;
+            EXPECT_EQ(item->isTouchEnabled(), itemIn) << group << " at " << moment;
+        }
+    }
 }
 
 TEST(FeedingRoom, BringsTheBarBackWhenAToyInterruptsTheChewingAndPaysOnlyForWhatWasUsed) {
