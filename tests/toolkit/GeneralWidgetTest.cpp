@@ -35,6 +35,27 @@ TEST(GridPopUp, ADragScrollsWithoutTappingAndTheCloseButtonRemovesIt) {
     EXPECT_FALSE(shows("ui_tcbg.jpg"));
 }
 
+TEST(GridPopUp, AFingerThatHasScrolledKeepsTheItemsOffUntilItLifts) {
+    Player player;
+    player.open("WQScrollView");
+    player.wait(0.4);
+    const Shown toy = *findPicture(drive::sample("toy_5.png"));
+    const float upright = findPicture(kFirstToy)->box.width;
+    const auto hasTurned = [&] { return findPicture(kFirstToy)->box.width > upright + 1; };
+
+    // Away and back again: the grid stands where it started, but the items stay off for a second finger.
+    player.down(toy);
+    player.move(toy.box.center() + Point{0, 40}, 0.1);
+    player.move(toy.box.center(), 1);
+    player.useFinger(1);
+    player.tap(kFirstToy);
+    EXPECT_FALSE(hasTurned());
+    player.useFinger(0);
+    player.up();
+    player.tap(kFirstToy);
+    EXPECT_TRUE(hasTurned());
+}
+
 TEST(GridPopUp, AGridThatFitsStaysStill) {
     Player player;
     player.open("WQScrollView", 7);
