@@ -102,6 +102,29 @@ TEST(Panels, AButtonAnswersAndTakesThePanelsContainerAway) {
     EXPECT_FALSE(findNode<WQUI::WQPopLayer>());
 }
 
+TEST(Panels, ButtonsAndCaptionsStandAtTheirFractionsOfThePanel) {
+    Player player;
+    player.open("WQShopView");
+    player.wait(0.4);
+    const Rect shop = findPicture(drive::sample("shop.png"))->box;
+    EXPECT_EQ(findPicture("ui_fh_btn.png")->box.center(), shop.origin() + shop.size().at(0.5, 1. / 9));
+    const Rect offer = findPicture("ui_jq_btn.png")->box;
+    EXPECT_EQ(offer.center(), shop.origin() + shop.size().at(0.5, 3. / 5));
+    const auto caption = shown().back();
+    ASSERT_EQ(caption.text, "Get Free Coins");
+    EXPECT_EQ(caption.box.x, offer.x + offer.width * 0.25f);
+    EXPECT_LE(caption.box.width, 100);
+
+    player.open("WQAlertView");
+    player.wait(0.4);
+    const Shown button = shownStartingWith("ui_sth_btn.png").at(0);
+    const auto onScreen = shown();
+    const auto unlock = std::ranges::find(onScreen, std::string("Unlock Now"), &Shown::text);
+    ASSERT_NE(unlock, onScreen.end());
+    EXPECT_EQ(unlock->box,
+              Rect(button.box.center() - Point{button.box.width / 2, 9}, {button.box.width, 18}));
+}
+
 TEST(Panels, AMessageIsTranslatedAndFadesWithItsPicture) {
     Player player;
     player.open("VXMessageSprite");
