@@ -24,14 +24,13 @@ Callback<Node*> WQAlertView::answering(Answer answer) {
 }
 
 MenuItem* WQAlertView::createAction(std::string caption, std::string_view symbol, Answer answer) {
-    // The picture leaves 18 points clear on either side, which the overlap of the two takes up. The caption
-    // fills the button, and the symbol sits on its top left corner as a badge, clear of the words.
+    // The picture leaves 18 points clear on either side, which the overlap of the two takes up, so a caption
+    // centred in the item's width stays on its own button. The symbol sits on the top left corner as a badge.
     constexpr float kClear = 18, kBadgeInset = 6, kBadgeScale = 0.85f;
     auto* item = MenuItem::create("ui_sth_btn.png", "ui_sth_btn1.png", answering(answer));
     addSprite(item, symbol, Point{kClear + kBadgeInset, item->height() - kBadgeInset})->setScale(kBadgeScale);
-    const float captionWidth = item->width() - 2 * kClear;
-    addLabel(item, std::move(caption), {.size = 14, .font = "Georgia-Bold", .box = {captionWidth, 18}},
-             {230, 230, 230}, Point{item->width() / 2, item->height() / 2 + 1});
+    addLabel(item, std::move(caption), {.size = 14, .font = "Georgia-Bold", .box = {item->width(), 18}},
+             {230, 230, 230}, kMiddle);
     return item;
 }
 

@@ -9,8 +9,8 @@ namespace {
 
 constexpr float kTinyScale = 0.1f;
 constexpr float kGrowSeconds = 0.3f;
-/// A touch that scrolls further than this taps no item.
-constexpr float kLongestTap = 5;
+/// A drag that moves the grid further than this between two reports taps no item until the finger lifts.
+constexpr float kLongestStep = 5;
 
 } // namespace
 
@@ -57,13 +57,19 @@ void WQScrollView::reloadData() {
 }
 
 bool WQScrollView::touchBegan(const Touch& touch) {
-    grabbedOffset_ = offset();
     return content()->height() > height() && ScrollView::touchBegan(touch);
 }
 
-void WQScrollView::scrollViewDidScroll(ScrollView*) {
+void WQScrollView::touchEnded(const Touch& touch) {
+    ScrollView::touchEnded(touch);
     if (itemsMenu_)
-        itemsMenu_->setEnabled(!isTouchMoved() || std::abs(offset() - grabbedOffset_) <= kLongestTap);
+        itemsMenu_->setEnabled(true);
+}
+
+void WQScrollView::scrollViewDidScroll(ScrollView*) {
+    if (itemsMenu_ && isTouchMoved() && std::abs(offset() - lastOffset_) > kLongestStep)
+        itemsMenu_->setEnabled(false);
+    lastOffset_ = offset();
 }
 
 void WQScrollView::removeScrollView() {

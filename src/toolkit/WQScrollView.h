@@ -40,6 +40,8 @@ public:
     void reloadData();
 
     bool touchBegan(const engine::Touch& touch) override;
+    /// The items work again.
+    void touchEnded(const engine::Touch& touch) override;
     void scrollViewDidScroll(ScrollView*) override;
 
 private:
@@ -50,5 +52,5 @@ private:
 
     engine::Weak<WQScrollViewDelegate> cells_;
     engine::Weak<WQMenu> itemsMenu_;
-    float grabbedOffset_ = 0;
+    float lastOffset_ = 0; ///< At the last report.
 };

@@ -55,6 +55,21 @@ TEST_F(Bars, ExchangesSucceedAtTheirPriceAndWarnOneBelow) {
     }
 }
 
+TEST_F(Bars, ClosingAPopUpClicksOnceAndEvenWithNoneOpen) {
+    const auto clicks = [&] { return std::ranges::count(player.takeSounds(), "sound/main_button.mp3"); };
+    for (const auto bar : {"TitleBar", "TitleBarLayer"}) {
+        player.open(bar);
+        player.takeSounds();
+        findNode<BalanceBar>()->buyPopLayerClose();
+        EXPECT_EQ(clicks(), 1) << bar;
+        openOffer(0, 0);
+        player.takeSounds();
+        tapAndSettle("new/ui/ui_gb_1.png");
+        EXPECT_EQ(clicks(), 1) << bar;
+        EXPECT_FALSE(shows(kOffer));
+    }
+}
+
 TEST_F(Bars, ADoubleTapExchangesOnceAndBothBalancesAreSavedTogether) {
     player.open("TitleBar");
     const Point offer = openOffer(1, 300);

@@ -35,6 +35,27 @@ TEST(GridPopUp, ADragScrollsWithoutTappingAndTheCloseButtonRemovesIt) {
     EXPECT_FALSE(shows("ui_tcbg.jpg"));
 }
 
+TEST(GridPopUp, AFingerThatHasScrolledKeepsTheItemsOffUntilItLifts) {
+    Player player;
+    player.open("WQScrollView");
+    player.wait(0.4);
+    const Shown toy = *findPicture(drive::sample("toy_5.png"));
+    const float upright = findPicture(kFirstToy)->box.width;
+    const auto hasTurned = [&] { return findPicture(kFirstToy)->box.width > upright + 1; };
+
+    // Away and back again: the grid stands where it started, but the items stay off for a second finger.
+    player.down(toy);
+    player.move(toy.box.center() + Point{0, 40}, 0.1);
+    player.move(toy.box.center(), 1);
+    player.useFinger(1);
+    player.tap(kFirstToy);
+    EXPECT_FALSE(hasTurned());
+    player.useFinger(0);
+    player.up();
+    player.tap(kFirstToy);
+    EXPECT_TRUE(hasTurned());
+}
+
 TEST(GridPopUp, AGridThatFitsStaysStill) {
     Player player;
     player.open("WQScrollView", 7);
@@ -79,6 +100,29 @@ TEST(Panels, AButtonAnswersAndTakesThePanelsContainerAway) {
     player.tap("ui_fh_btn.png");
     player.wait(0.35);
     EXPECT_FALSE(findNode<WQUI::WQPopLayer>());
+}
+
+TEST(Panels, ButtonsAndCaptionsStandAtTheirFractionsOfThePanel) {
+    Player player;
+    player.open("WQShopView");
+    player.wait(0.4);
+    const Rect shop = findPicture(drive::sample("shop.png"))->box;
+    EXPECT_EQ(findPicture("ui_fh_btn.png")->box.center(), shop.origin() + shop.size().at(0.5, 1. / 9));
+    const Rect offer = findPicture("ui_jq_btn.png")->box;
+    EXPECT_EQ(offer.center(), shop.origin() + shop.size().at(0.5, 3. / 5));
+    const auto caption = shown().back();
+    ASSERT_EQ(caption.text, "Get Free Coins");
+    EXPECT_EQ(caption.box.x, offer.x + offer.width * 0.25f);
+    EXPECT_LE(caption.box.width, 100);
+
+    player.open("WQAlertView");
+    player.wait(0.4);
+    const Shown button = shownStartingWith("ui_sth_btn.png").at(0);
+    const auto onScreen = shown();
+    const auto unlock = std::ranges::find(onScreen, std::string("Unlock Now"), &Shown::text);
+    ASSERT_NE(unlock, onScreen.end());
+    EXPECT_EQ(unlock->box,
+              Rect(button.box.center() - Point{button.box.width / 2, 9}, {button.box.width, 18}));
 }
 
 TEST(Panels, AMessageIsTranslatedAndFadesWithItsPicture) {

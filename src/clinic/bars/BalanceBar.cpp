@@ -108,8 +108,17 @@ void BalanceBar::buyDiamondCallback() {
 }
 
 void BalanceBar::buyPopLayerClose() {
-    if (popUp_)
+    if (popUp_ && popUp_->isOpen())
+        popUp_->close(); // With the button sound.
+    else
+        audio().playEffect(kMainButtonSound);
+}
+
+void BalanceBar::closePopUp() {
+    if (popUp_ && popUp_->isOpen()) {
+        popUp_->setCloseSound({});
         popUp_->close();
+    }
 }
 
 void BalanceBar::showWarning(bool diamonds) {

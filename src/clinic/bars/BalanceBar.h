@@ -21,8 +21,10 @@ public:
     void buyCoinsCallback();
     /// Opens the get-diamonds pop-up.
     void buyDiamondCallback();
-    /// Closes the pop-up that the bar opened last.
+    /// Clicks, and closes the pop-up that the bar opened last if it is open.
     void buyPopLayerClose();
+    /// Closes that pop-up without a sound.
+    void closePopUp();
     /// Says that diamonds, or else coins, are short. OK leads to the pop-up that offers them.
     void showWarning(bool diamonds = true);
     /// Opens the mini games' selection page.

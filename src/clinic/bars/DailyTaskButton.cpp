@@ -6,6 +6,8 @@ using namespace engine;
 
 DailyTaskButton::DailyTaskButton() : ControlButton("ui/ui_game_1.png", "ui/ui_game_2.png") {
     setZoomsOnTouch(false);
+    reloadRemains();
+    schedule("reloadRemains", 1, {this, &DailyTaskButton::reloadRemains});
 }
 
 void DailyTaskButton::startAnimation() {

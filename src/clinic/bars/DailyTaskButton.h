@@ -13,4 +13,7 @@ public:
     void stopAnimation();
     /// That pulse, for any node.
     static engine::Action attentionPulse();
+
+    /// Runs at creation and once a second. The button shows no count, so there is nothing to refresh.
+    void reloadRemains() {}
 };

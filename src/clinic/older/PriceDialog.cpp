@@ -9,9 +9,7 @@ PriceDialog::PriceDialog(std::string_view framePicture) : FramedDialog(framePict
 }
 
 void PriceDialog::setTitle(std::string_view picture, int price) {
-    // Tool pictures come in many sizes; each fills the glow's middle.
-    auto* tool = addSprite(frame(), picture, fraction(0.5, 0.65), 1);
-    tool->setScale(fitScale(tool->size(), {76, 76}));
+    addSprite(frame(), picture, fraction(0.5, 0.65), 1)->setScale(0.6f);
     addSprite(frame(), "new/ui/ui_jbd.png", fraction(0.43, 0.4), 1)->setScale(1.5f);
     addAt(frame(), createSheetDigits(std::to_string(price), 0.3f), fraction(0.57, 0.4), 1)
         ->setColor({156, 39, 11});

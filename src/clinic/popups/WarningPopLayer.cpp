@@ -19,9 +19,11 @@ WarningPopLayer* WarningPopLayer::openNoVideo(Node* parent) {
 
 WarningPopLayer* WarningPopLayer::openNotEnough(Node* parent) {
     auto* warning = openDialog<WarningPopLayer>(parent);
+    warning->setCloseSound(kMainButtonSound);
     warning->setPictureNotEnough();
-    warning->closeOn(warning->getOKButton(),
-                     {parent, [parent] { openDialog<BuyDiamondLayer>(parent, 10000); }});
+    warning->closeOn(
+        warning->getOKButton(),
+        {parent, [parent] { openDialog<BuyDiamondLayer>(parent, 10000)->setCloseSound(kMainButtonSound); }});
     return warning;
 }
 

@@ -10,7 +10,8 @@ public:
 
     /// Opens it to say that no video is ready. Both buttons close it.
     static WarningPopLayer* openNoVideo(engine::Node* parent);
-    /// Opens it to say that diamonds are short. OK leads on to the get-diamonds pop-up.
+    /// Opens it to say that diamonds are short. OK leads on to the get-diamonds pop-up. Both click as they
+    /// close.
     static WarningPopLayer* openNotEnough(engine::Node* parent);
 
     // Each adds to what is there.

@@ -4,10 +4,8 @@
 #include "clinic/popups/ToolRow.h"
 #include "engine/action/Actions.h"
 #include "engine/effect/ProgressTimer.h"
-#include "engine/scene/PictureCache.h"
 #include "state/CoinService.h"
 
-#include <algorithm>
 #include <utility>
 
 using namespace engine;
@@ -35,20 +33,10 @@ Action NewAccountLayer::popIn(float seconds) {
     return sequence(delay(seconds), scaleTo(0.15f, 1.2f), scaleTo(0.05f, 1));
 }
 
-/// The rows hang from the frame's top line by line; when they leave room above the bar, they come down to the
-/// middle of the space between.
 void NewAccountLayer::setPicture(std::span<const PaidTool> tools, const std::vector<bool>& used) {
-    ToolRowLook look;
-    const float rowHeight = pictures().sizeOf(look.picture).height;
-    const auto lastLine = static_cast<float>((std::ssize(tools) - 1) / 2);
-    const float bottom =
-        0.95f * frame()->height() + rowHeight * (look.first.y + lastLine * look.step.y - 0.5f);
-    const float barTop = 0.2f * frame()->height() + pictures().sizeOf(kBar).height / 2;
-    look.first.y -= std::max(0.f, bottom - barTop) / 2 / rowHeight;
-
     for (int i = 0; i < std::ssize(tools); ++i) {
         const auto [picture, coins] = tools[i];
-        const ToolRow row = addToolRow(frame(), i, picture, coins, look);
+        const ToolRow row = addToolRow(frame(), i, picture, coins);
         addSprite(row.box, used[i] ? "new/ui/ui_xzk_qd.png" : "new/ui/ui_xzk_cw.png", kMiddle);
         earned_ += used[i] ? coins : 0;
         total_ += coins;
@@ -69,18 +57,11 @@ void NewAccountLayer::setCoinProgress() {
     const float ratio = total_ > 0 ? static_cast<float>(earned_) / total_ : 0;
     run(sequence(delay(0.5f), tween(2 * ratio, 0, 100 * ratio, {filling, &ProgressTimer::setPercentage})));
 
-    // Side by side in the middle of the bar, so the slash keeps the same small gap to numbers of any length.
-    CharMapLabel* numbers[] = {createSheetDigits(std::to_string(earned_), 0.17f),
-                               createSheetDigits("/", 0.17f),
-                               createSheetDigits(std::to_string(total_), 0.17f)};
-    float left = 0.6f * bar->width();
-    for (const CharMapLabel* number : numbers)
-        left -= number->width() * number->scaleX() / 2;
-    for (CharMapLabel* number : numbers) {
-        const float width = number->width() * number->scaleX();
-        addAt(bar, number, Point{left + width / 2, bar->height() / 2}, 10);
-        left += width;
-    }
+    // Earned, the slash and the total, at fractions of the bar's width.
+    const std::pair<std::string, float> numbers[] = {
+        {std::to_string(earned_), 0.48f}, {"/", 0.6f}, {std::to_string(total_), 0.71f}};
+    for (const auto& [text, across] : numbers)
+        addAt(bar, createSheetDigits(text, 0.17f), fraction(across, 0.5), 10);
 }
 
 void NewAccountLayer::btnAnimation() {

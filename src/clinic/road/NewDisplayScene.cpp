@@ -14,16 +14,15 @@
 using namespace engine;
 
 NewDisplayScene::NewDisplayScene(Node* pet)
-    : PetDisplay(pet, "NewDisplayScene"), subLevel_(HallService::instance()->getCurrentSubLevel()),
-      settleButton_(addButton(this, {"new/ui/ui_nextbtn.png"}, fraction(0.5, 0.1),
-                              {this, &NewDisplayScene::replayButtonCallback},
-                              {.sound = kMainButtonSound, .z = 1})) {
+    : PetDisplay(pet, "NewDisplayScene"), subLevel_(HallService::instance()->getCurrentSubLevel()) {
+    addButton(this, {"new/ui/ui_nextbtn.png"}, fraction(0.5, 0.1),
+              {this, &NewDisplayScene::replayButtonCallback}, {.sound = kMainButtonSound, .z = 1});
     addTopButtons();
 }
 
 /// They stand on one line, four fifths up the design size.
 void NewDisplayScene::addTopButtons() {
-    auto* top = topButtons_ = addPinnedLayer(this, anchor::top, 1);
+    auto* top = addPinnedLayer(this, anchor::top, 1);
     addPortalButton(top, {"new/ui/ui_playt.png"}, kSizeDevice.at(0.05, 0.8),
                     {.radius = 0.9f, .startDelay = 2, .centre = fraction(0.5, 0.55)})
         ->setAnchor(anchor::bottomLeft);
@@ -55,13 +54,6 @@ void NewDisplayScene::replayButtonCallback() {
     account->btnAnimation();
     account->getNextButton()->onTap({this, &NewDisplayScene::toNextScene});
     account->getRetryButton()->onTap({this, &NewDisplayScene::toRetryScene});
-    account->closeOn(account->getCancleButton(), {this, [this] { showOwnButtons(true); }});
-    showOwnButtons(false);
-}
-
-void NewDisplayScene::showOwnButtons(bool shown) {
-    for (Node* node : {settleButton_, topButtons_, gamesButton()})
-        node->setVisible(shown);
 }
 
 /// It runs in the frame in which the settlement pays, so the coins and the progress are saved together.

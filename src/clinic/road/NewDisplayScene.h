@@ -23,10 +23,4 @@ private:
     void toRetryScene();
 
     int subLevel_; ///< Of the room that was just played.
-    /// Hidden while the settlement is open, whose own buttons stand where it does on a short screen.
-    engine::Node* settleButton_;
-    /// The buttons above the pet. The settlement's close button would stand on them, so they go too.
-    engine::Node* topButtons_ = nullptr;
-    /// Hides or shows what the settlement stands over.
-    void showOwnButtons(bool shown);
 };

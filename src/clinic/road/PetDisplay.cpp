@@ -25,10 +25,6 @@ PetDisplay::PetDisplay(Node* pet, std::string_view event)
     gamesButton_->startAnimation();
 }
 
-Node* PetDisplay::gamesButton() const {
-    return gamesButton_;
-}
-
 void PetDisplay::onEnter() {
     ZQAD::showAD(false, true, 0);
     ZQAD::showMCAdStickee(true, 2);

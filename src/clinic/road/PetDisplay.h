@@ -27,8 +27,6 @@ protected:
     void onEnter() override;
     void onTransitionFinished() override;
 
-    engine::Node* gamesButton() const;
-
 private:
     engine::Layer* contentLayer_;
     DailyTaskButton* gamesButton_;

@@ -83,7 +83,8 @@ void VX_BonusLayer::boxOpenEnd(Node* openedBox) {
     amount->mapDigits("new/ui/{}.png");
     amount->setTextWithSpace(std::to_string(reward_), -4, Align::Left);
 
-    const Point above{kSizeDevice.width / 2 - 25, openedBox->y() + openedBox->height() / 2};
+    const Point above{kSizeDevice.width / 2 - 25,
+                      openedBox->y() + openedBox->height() / 2 + amount->height() / 2};
     plus->setScale(0);
     plus->run(sequence(together(moveTo(0.5f, above), scaleTo(0.5f, 1)), delay(0.3f),
                        call(this, &VX_BonusLayer::addCoinsMoveEnd)));

@@ -238,7 +238,7 @@ void WorkPlaceMapScene::OpenChest() {
 }
 
 void WorkPlaceMapScene::addChest(bool opened) {
-    titleBar()->buyPopLayerClose(); // It would take the touches from under the chest.
+    titleBar()->closePopUp(); // It would take the touches from under the chest.
     chest_ = addChild(ChestLayer::create(), kTitleBarZ + 1);
     chest_->setBoxDelegate(this);
     chest_->show(opened);

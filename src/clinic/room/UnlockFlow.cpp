@@ -16,6 +16,7 @@ void UnlockFlow::offer(std::string_view picture, Callback<Unlock> unlocked, Call
     closed_ = std::move(closed);
 
     auto* offer = openDialog<CBPopLayer>(room_.parent());
+    offer->setCloseSound(kMainButtonSound);
     offer->getCancleButton()->onTap({this, [this] { closed_(); }});
     offer->closeOn(offer->getOKButton(), {this, &UnlockFlow::clockToollCallBack});
     offer->getFreeButton()->onTap({this, &UnlockFlow::freeTool});
@@ -41,7 +42,7 @@ void UnlockFlow::freeTool() {
         videoRequested_ = true;
         ZQSpread::showVideoOnly();
     } else {
-        WarningPopLayer::openNoVideo(room_.parent());
+        WarningPopLayer::openNoVideo(room_.parent())->setCloseSound(kMainButtonSound);
     }
 }
 

@@ -197,6 +197,28 @@ INSTANTIATE_TEST_SUITE_P(TreatmentRoom, LockedTool,
                                 Lock{kRooms[1], kHeartMonitor, 4, "xindiantu"},
                                 Lock{kRooms[2], kBrainMonitor, 3, "naodian"}));
 
+TEST(TreatmentRoom, EveryButtonThatClosesAnUnlockPopUpClicksOnce) {
+    constexpr std::string_view kOK = "new/ui/ui_ok_1.png";
+    Player player;
+    player.open(kRooms[0]);
+    treat(player, 0, 4);
+    CoinService::instance()->setDiamonds(19);
+    // Touching the tool opens the offer. Diamonds are short, and OK there leads to the get-diamonds pop-up;
+    // with no video ready, the free button opens a warning over the offer.
+    const std::pair<bool, std::string_view> kSteps[] = {
+        {true, kClose},       {true, kDiamondButton}, {false, kOK},          {false, "new/ui/ui_gb_1.png"},
+        {true, kVideoButton}, {false, kClose},        {false, kVideoButton}, {false, kOK},
+        {false, kClose}};
+    for (const auto& [touchTheTool, button] : kSteps) {
+        if (touchTheTool)
+            player.tap(onDesk(kSyringe));
+        player.takeSounds();
+        press(player, button);
+        EXPECT_EQ(std::ranges::count(player.takeSounds(), "sound/main_button.mp3"), 1) << button;
+    }
+    EXPECT_FALSE(shows(kDiamondButton));
+}
+
 TEST(TreatmentRoom, DuringATreatmentASecondFingerAndTheBookChangeNothing) {
     Player player;
     player.open("DoctorFirScene");

@@ -162,6 +162,37 @@ TEST(Settlement, PaysForTheUsedToolsAndAdvancesOnce) {
     EXPECT_EQ(store().getInt("MaxUnlockSubLevel1"), 5);
 }
 
+TEST(Settlement, OpensOverTheDisplaysButtonsWithItsRowsAndFiguresInPlace) {
+    Player player;
+    markUsed({0, 1, 4});
+    player.open("NewDisplayScene", 4);
+    way::press(player, kToSettlement);
+    player.wait(2);
+    constexpr std::string_view kDisplayButtons[] = {kToSettlement, "new/ui/ui_fxan.png",
+                                                    "new/ui/ui_btnn_1.png", "new/ui/ui_playt.png",
+                                                    "ui/ui_game_1.png"};
+    for (const std::string_view button : kDisplayButtons)
+        EXPECT_TRUE(shows(button)) << button;
+
+    // Two columns of rows from the frame's top left; the figures at fractions of the bar's width.
+    const Rect frame = findPicture("new/ui/ui_js_kuang_1.png")->box;
+    const auto rows = shownStartingWith("new/ui/ui_js_kuang_2.png");
+    ASSERT_EQ(rows.size(), 5u);
+    for (int i = 0; i < 5; ++i) {
+        const Rect row = rows[i].box;
+        EXPECT_NEAR(row.center().x, frame.x + row.width * (0.69 + i % 2 * 1.06), 0.01) << i;
+        EXPECT_NEAR(row.center().y, frame.y + frame.height * 0.95 - row.height * (0.9 + i / 2 * 1.1), 0.01)
+            << i;
+    }
+    const Rect bar = findPicture("new/ui/ui_jdtd_1.png")->box;
+    const auto onScreen = shown();
+    for (const auto& [text, across] : {std::pair{"80", 0.48}, {"/", 0.6}, {"120", 0.71}}) {
+        const auto figure = std::ranges::find(onScreen, std::string(text), &Shown::text);
+        ASSERT_NE(figure, onScreen.end()) << text;
+        EXPECT_NEAR(figure->box.center().x, bar.x + bar.width * across, 0.01) << text;
+    }
+}
+
 TEST(Settlement, RetryNeitherPaysNorAdvances) {
     Player player;
     markUsed({0});
