@@ -1,5 +1,6 @@
 // The sticker book, played by touches.
 #include "engine/core/Clock.h"
+#include "engine/core/Notices.h"
 #include "engine/io/SaveFolder.h"
 #include "state/CoinService.h"
 #include "sticker/data/StickersService.h"
@@ -8,6 +9,7 @@
 #include "support/Play.h"
 #include "support/RoadWay.h"
 #include "support/StickerWay.h"
+#include "toolkit/NoticeNames.h"
 
 using namespace engine;
 using namespace Sticker;
@@ -133,6 +135,47 @@ TEST(StickerBook, ALargePackagesStickersLieApartInsideTheWindow) {
         }
 }
 
+TEST(StickerBook, TheHomesBarAndTitleStandAtTheWindowsFootAndHeadOnEveryWindow) {
+    for (const Size frame : kFrameSizes) {
+        Player player({.frameSize = frame});
+        player.open("StartScene");
+        player.until("StartScene");
+        const Size window = windowSize();
+        EXPECT_NEAR(distance(findPicture(bookPicture("home_3"))->box.center(), window.at(0.5, 0.05)), 0, 0.01)
+            << frame.height;
+        EXPECT_NEAR(distance(findPicture(bookPicture("tcbtn_1"))->box.center(), window.at(0.11, 0.94)), 0,
+                    0.01)
+            << frame.height;
+    }
+}
+
+TEST(StickerGrid, ShelvesOnlyWhatIsHeldAndStillOffersTheShortcut) {
+    Player player;
+    for (const int held : {0, 4}) {
+        player.open("STKStickersScene", held);
+        player.until("STKStickersScene");
+        EXPECT_THAT(shownStartingWith("stickers/ui/ui_stb"), SizeIs(held)); // No empty shelves.
+    }
+    notices().post(kOfferShortcutNotice);
+    player.wait(0.6);
+    EXPECT_TRUE(shows("ui/ui_tkt.png"));
+}
+
+TEST(Reward, TheFrameCoversEveryWindow) {
+    for (const Size frame : kFrameSizes) {
+        Player player({.frameSize = frame});
+        player.open("STKObtaincard", 1);
+        player.until("STKObtaincard");
+        float left = 0, right = 0, bottom = 0, top = 0;
+        for (const Shown& quarter : shownStartingWith(bookPicture("js_bg2"))) {
+            left = std::min(left, quarter.box.x), right = std::max(right, quarter.box.right());
+            bottom = std::min(bottom, quarter.box.y), top = std::max(top, quarter.box.top());
+        }
+        EXPECT_TRUE(left <= 0 && bottom <= 0 && right >= windowSize().width && top >= windowSize().height)
+            << frame.height;
+    }
+}
+
 TEST(Album, ArrowsAndLongSwipesTurnRoundTheEnds) {
     Player player;
     player.open("STKGalleryScene", 1);
@@ -167,29 +210,43 @@ TEST(Album, TheChosenStickerComesFirstAndSnapsOnlyWithinThirtyPoints) {
     EXPECT_TRUE(showsText("1")); // The drag was no swipe.
 }
 
-TEST(Album, TheTrayKeepsAboveTheBarAndBelowThePagesOutlinesOnEveryWindow) {
+TEST(Album, TheTrayWaitsAndBobsAtItsPlacesWhereTheyClearTheBarAndAboveItElsewhere) {
     for (const Size frame : kFrameSizes) {
         Player player({.frameSize = frame});
         player.open("STKPaperStickers", 1);
         const Size window = windowSize();
+        const float pageBottom = window.center().y - kSizeDevice.center().y;
         const float barTop = window.height * 0.05f + 24;
-        // The outlines' own test keeps them clear of the page's lowest 140 points, between these sides.
-        const float outlines = window.center().y - kSizeDevice.center().y + 140;
-        const Rect band{149.99f, barTop - 0.01f, 116.02f, outlines - barTop + 0.02f};
-        float lowest = window.height;
+        const bool roomy = window.height * 0.06f + pageBottom - 42 >= barTop + 4;
+        // The outlines' own test keeps them clear of the page's lowest 146 points, between these sides.
+        const Rect band{149.99f, barTop - 0.01f, 116.02f, pageBottom + 146 - barTop + 0.02f};
+        float lowest = window.height, highest = 0;
         for (int step = 0; step < 10; ++step) {
             player.wait(0.1);
             for (int id = 200; id <= 205; ++id) {
                 if (service().getUsrStickersById(id)->complete)
                     continue; // Stuck in an earlier test.
                 const Rect box = findPicture(pictureOf(id))->box;
-                lowest = std::min(lowest, box.y);
                 EXPECT_TRUE(band.contains(box.origin()) && band.contains({box.right(), box.top()}))
                     << id << " at " << frame.height << " pixels: " << box.x << "," << box.y << " "
                     << box.width << "x" << box.height;
+                if (id == 205) { // The last in the tray is on offer, and has come across by half a second.
+                    if (step >= 5) {
+                        EXPECT_NEAR(box.center().x, window.width * 0.7f, 0.01);
+                    }
+                    lowest = std::min(lowest, box.center().y);
+                    highest = std::max(highest, box.center().y);
+                } else if (roomy) {
+                    EXPECT_NEAR(distance(box.center(), window.at(0.6, 0.15) + Point{0, pageBottom}), 0, 0.01);
+                }
             }
         }
-        EXPECT_LT(lowest, barTop + 8) << "the offered sticker bobs down to the bar";
+        if (roomy) {
+            EXPECT_NEAR(lowest, window.height * 0.06f + pageBottom, 0.5);
+            EXPECT_NEAR(highest, window.height * 0.15f + pageBottom, 0.5);
+        } else {
+            EXPECT_LT(lowest, barTop + 50) << "the offered sticker bobs down to the bar";
+        }
     }
 }
 

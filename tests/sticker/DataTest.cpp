@@ -55,9 +55,10 @@ struct Deck : STKDrawCardServiceDataSource, STKDrawCardServiceDelegate {
 
 TEST(Catalogue, EveryStickerHasItsOwnPictureAndAFreePlaceOnItsPage) {
     Player player;
-    // In the page's frame: the two bars, the arrows, and the lowest that the tray may reach into the page.
+    // In the page's frame: the two bars, the arrows, and the tray, which reaches 15 % of the tallest window
+    // and half its box into the page.
     const Rect taken[] = {
-        {0, 429, 320, 51}, {0, 0, 320, 48}, {10, 218, 44, 44}, {266, 218, 44, 44}, {150, 0, 116, 140}};
+        {0, 429, 320, 51}, {0, 0, 320, 48}, {10, 218, 44, 44}, {266, 218, 44, 44}, {150, 0, 116, 146}};
     std::set<std::string> drawings;
     for (int number = 1; number <= kPageCount; ++number) {
         const PhotoPaper& page = *service().getPhotoPaperByPage(number);

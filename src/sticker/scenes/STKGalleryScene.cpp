@@ -18,14 +18,13 @@ constexpr float kSwipeDistance = 50;
 constexpr float kTurnSeconds = 0.25f;
 constexpr float kThumbnailScale = 7.f / 32;
 /// The column of a page's picture that lies in the middle of the window.
-constexpr float kPictureMiddle = 202;
+constexpr float kPictureMiddle = 768 * 0.25f + 10;
 
-/// The page's picture, cropped to fill `box` and centred in it. The crop is taken around the middle, where
-/// the stickers' frame is, so that they stand on the same spots however tall the window is.
+/// The page's picture, cut to the band of `box`'s size that hangs from its top around its middle column,
+/// and scaled to fill `box` and centred in it.
 Sprite* createPicture(const PhotoPaper& page, Size box) {
     auto* picture = Sprite::create(page.resourceName);
-    const Rect crop =
-        Rect::around({kPictureMiddle, picture->height() / 2}, box).intersection({{}, picture->size()});
+    const Rect crop = Rect{{kPictureMiddle - box.width / 2, 0}, box}.intersection({{}, picture->size()});
     if (!crop.size().isEmpty()) {
         picture->setTextureRect(crop);
         picture->setScale(fillScale(crop.size(), box));

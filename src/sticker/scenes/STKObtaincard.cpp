@@ -18,16 +18,20 @@ STKObtaincard::STKObtaincard() : pageDone_(service().getSelectIsdo() == 1) {
     run(sequence(delay(0.4f), call(this, &STKObtaincard::callfun)));
 }
 
-/// The rays and the frame are each one quarter, turned or mirrored into the other three.
+/// The rays and the frame are each one quarter, turned or mirrored into the other three, and grow with the
+/// factor that makes the design size cover the window, so that they reach its corners however tall it is.
 void STKObtaincard::addBackdrop() {
-    addChild(ColorLayer::create({105, 208, 224}));
-    rays_ = addAt(this, Node::create(), kMiddle);
-    rays_->setScale(1.3f);
+    const float fill = StickersUtil::calculateFillScaleTimes(windowSize());
+    addChild(ColorLayer::create({105, 208, 224}), -10)->setScale(1.1f * fill);
+    rays_ = addAt(this, Node::create(), kMiddle, -5);
+    rays_->setScale(1.3f * fill);
     for (const float turn : {0, 90, 180, 270})
         addSprite(rays_, "stickers/ui/ui_js_bg1.png", {}, 0, anchor::bottomLeft)->setRotation(turn);
-    for (const float x : {1.2f, -1.2f})
-        for (const float y : {1.2f, -1.2f})
-            addSprite(this, "stickers/ui/ui_js_bg2.png", kMiddle, 0, anchor::bottomLeft)->setScale(x, y);
+    auto* frame = addAt(this, Node::create(), kMiddle, -1);
+    frame->setScale(1.2f * fill);
+    for (const float x : {1, -1})
+        for (const float y : {1, -1})
+            addSprite(frame, "stickers/ui/ui_js_bg2.png", {}, 0, anchor::bottomLeft)->setScale(x, y);
 }
 
 void STKObtaincard::addPrize() {

@@ -17,21 +17,28 @@ constexpr Size kTrayBox{84, 84};
 constexpr int kTrayZ = 1000;
 constexpr int kStuckZ = 99;
 
+/// Where the tray's stickers wait, and between which two places the one on offer bobs, by the window's size
+/// and in the page's frame.
+constexpr Point kWaiting{0.6, 0.15};
+constexpr Point kOfferHigh{0.7, 0.15}, kOfferLow{0.7, 0.06};
+
 /// The lowest outlines of every page end this high up the page, which is centred in the window.
 constexpr float kOutlinesBottom = 140;
 
-/// A place of the tray, in the page's frame: across the window, and up either at the foot of the tray's band
-/// or at its head. The band lies between the book's bar, whose middle is 5 % up the window and which is 48
-/// points high, and the page's lowest outlines, so that no waiting or bobbing sticker hides a place where one
-/// belongs. The offered sticker bobs by 9 % of the window where the band is tall enough, and by what it holds
-/// elsewhere.
-Point trayPlace(double across, bool atHead) {
+/// A place of the tray, in the page's frame. On a window tall enough for the offered sticker to bob down to
+/// its lowest place and still clear the book's bar (whose middle is 5 % up the window and which is 48 points
+/// high), the tray keeps the fractions above. On a shorter one that place would take the sticker behind the
+/// bar's buttons and off the window's edge, so the tray keeps to a band between the bar and the page's
+/// lowest outlines instead, bobbing by 9 % of the window where the band is tall enough.
+Point trayPlace(Point fractions) {
     const Size window = windowSize();
     const Point pageCorner = window.center() - kSizeDevice.center();
-    const float foot = window.height * 0.05f + 24 + 4 + kTrayBox.height / 2;
-    const float head = std::max(
-        foot, std::min(foot + window.height * 0.09f, pageCorner.y + kOutlinesBottom - kTrayBox.height / 2));
-    return Point{window.width * static_cast<float>(across), atHead ? head : foot} - pageCorner;
+    const float foot = window.height * 0.05f + 24 + 4 + kTrayBox.height / 2 - pageCorner.y;
+    if (window.height * kOfferLow.y >= foot)
+        return window.at(fractions.x, fractions.y);
+    const float head =
+        std::max(foot, std::min(foot + window.height * 0.09f, kOutlinesBottom - kTrayBox.height / 2));
+    return {window.width * static_cast<float>(fractions.x), fractions.y > kOfferLow.y ? head : foot};
 }
 
 Point pointOf(const std::map<int, Point>& points, int id) {
@@ -82,8 +89,7 @@ void STKPaperStickers::initStickers1(int page) {
 }
 
 void STKPaperStickers::inittiezhi(Node* group, const Stickers& sticker, Sprite* silhouette) {
-    auto* button =
-        addAt(group, VXTouchableSprite::create(sticker.resourceName), trayPlace(0.6, true), kTrayZ);
+    auto* button = addAt(group, VXTouchableSprite::create(sticker.resourceName), trayPlace(kWaiting), kTrayZ);
     button->addTouchEventListener({this, &STKPaperStickers::touchEvent});
     button->setTouchEnabled(false);
     button->setScale(fitScale(button->size(), kTrayBox));
@@ -96,7 +102,7 @@ void STKPaperStickers::donghuan() {
     VXTouchableSprite* button = tray_.back().button;
     button->stopAllActions();
     button->setZ(kTrayZ); // On top of those that wait.
-    button->run(forever(sequence(moveTo(0.5f, trayPlace(0.7, true)), moveTo(0.5f, trayPlace(0.7, false)))));
+    button->run(forever(sequence(moveTo(0.5f, trayPlace(kOfferHigh)), moveTo(0.5f, trayPlace(kOfferLow)))));
     button->setTouchEnabled(true);
 }
 

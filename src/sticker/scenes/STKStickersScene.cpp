@@ -61,25 +61,12 @@ void STKStickersScene::onTransitionFinished() {
     for (const UsrStickers& sticker : held_)
         if (sticker.isNew)
             service().setUsrStickersIsNewById(sticker.usrStickersId, false);
-    notices().stopObserving(this, kOfferShortcutNotice);
-}
-
-int STKStickersScene::numberOfCellInScrollView(STKPopSrcollView* view) {
-    const int rowsHeld = (FixedGrid::numberOfCellInScrollView(view) + kColumns - 1) / kColumns;
-    const int rowsInSight = static_cast<int>((view->height() - kTopMargin) / kCellHeight);
-    return std::max(rowsHeld, rowsInSight) * kColumns;
-}
-
-Node* STKStickersScene::addEmptyShelf(STKPopSrcollView* view) {
-    auto* shelf = view->content()->addChild(WidgetImage::create("stickers/ui/ui_stb_empty.png"));
-    shelf->setScale(kShelfScale);
-    addSprite(shelf, "stickers/ui/ui_stb_place.png", kOnShelf, 0, anchor::bottom);
-    return shelf;
+    notices().stopObserving(this, kShortcutCheckedNotice);
 }
 
 Node* STKStickersScene::nodeInScrollViewAtIndex(STKPopSrcollView* view, int index) {
     if (index >= std::ssize(held_))
-        return addEmptyShelf(view);
+        return nullptr;
     const UsrStickers& held = held_[index];
     const int id = held.usrStickersId;
     auto* shelf = view->content()->addChild(WidgetImage::create("stickers/ui/ui_stb.png"));

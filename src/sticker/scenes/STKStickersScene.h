@@ -14,8 +14,6 @@ public:
     static STKStickersScene* create() { return engine::make<STKStickersScene>(); }
     STKStickersScene();
 
-    /// The stickers held, and empty shelves after them to the end of their row and of the rows in sight.
-    int numberOfCellInScrollView(STKPopSrcollView* view) override;
     engine::Node* nodeInScrollViewAtIndex(STKPopSrcollView* view, int index) override;
 
 protected:
@@ -25,7 +23,6 @@ protected:
 
 private:
     void initTitleSpr();
-    static engine::Node* addEmptyShelf(STKPopSrcollView* view);
     void touchEvent(engine::Node* sticker);
     void leftbtnCall();
     void albumCall();

@@ -53,6 +53,9 @@ Scene* StartScene::scene() {
 
 void StartScene::init() {
     ZQSpread::flurryLogEventForApp("StartScene");
+    // Pinned by the window's own size, so that what they hold is placed by the window's fractions.
+    StickersUtil::scaleLayerToMiddleBottom(bottomLayer_, windowSize());
+    StickersUtil::scaleLayerToMiddleTop(topLayer_, windowSize());
     service().setCostMode(COSTMODE::Coins);
     initTitleSpr();
     if (service().getUsrCardpackageAllNums() < 1)
