@@ -24,8 +24,8 @@ void MagnifierMaskLayer::update(float seconds) {
     if (speed_ == Point{})
         return;
     const Point next = getMagnifierPosition() + speed_ * seconds;
-    const Point half = getMagnifierSize().center();
-    setMagnifierPosition({std::clamp(next.x, half.x, width() - half.x),
-                          std::clamp(next.y, half.y, height() - bannerHeight_ - half.y)});
+    const Size lens = getMagnifierSize();
+    const Rect centres{lens.center(), Size{width() - lens.width, height() - bannerHeight_ - lens.height}};
+    setMagnifierPosition(centres.hold(next));
     magnifierUpdatePosition();
 }
