@@ -5,11 +5,10 @@
 
 using namespace engine;
 
-MagnifierMaskLayer::MagnifierMaskLayer(Node* mask, std::string_view eraser, float eraserScale)
+MagnifierMaskLayer::MagnifierMaskLayer(Node* mask, std::string_view eraser)
     : mask_(mask), eraser_(Sprite::create(eraser)),
       sheet_(addAt(this, RenderTexture::create(size()), kMiddle)), bannerHeight_(ZQAD::getAdHeight()) {
     eraser_->setBlend(Blend::Erase);
-    eraser_->setScale(eraserScale);
     setMagnifierPosition(size().center());
     scheduleUpdate();
 }
