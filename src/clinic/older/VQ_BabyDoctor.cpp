@@ -13,6 +13,7 @@
 #include "clinic/popups/OpenMiniGames.h"
 #include "clinic/room/PlayRoom.h"
 #include "engine/action/Actions.h"
+#include "engine/scene/PictureCache.h"
 #include "state/GameSharedService.h"
 #include "toolkit/Build.h"
 #include "toolkit/WQBgLayer.h"
@@ -73,6 +74,7 @@ Rect monitorLimits(const Node& monitor) {
 } // namespace
 
 Scene* VQ_BabyDoctor::scene() {
+    pictures().removeUnused();
     auto* scene = Scene::create(WQBgLayer::layerWithFile(kWall));
     scene->addChild(make<VQ_BabyDoctor>());
     return scene;
