@@ -166,7 +166,7 @@ void VQ_BabyDoctor::addTool(TreatmentTool* tool, float across, float y, Point an
     tool->setHome({kSizeDevice.width * across, y});
     tool->onPickedUp = {this, [this, isInstrument = across < 1] {
                             showPageButton(false);
-                            if (isInstrument)
+                            if (isInstrument) // for the rest of the visit
                                 nextItem_->setVisible(false);
                         }};
     tool->onBack = {this, &VQ_BabyDoctor::toolIsBack};
@@ -174,7 +174,6 @@ void VQ_BabyDoctor::addTool(TreatmentTool* tool, float across, float y, Point an
 
 void VQ_BabyDoctor::toolIsBack() {
     showPageButton(true);
-    nextItem_->setVisible(true);
     if (leaving_)
         nextScene();
 }
