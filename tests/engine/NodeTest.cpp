@@ -62,6 +62,14 @@ TEST_F(Nodes, ArePlacedFromTheParentsCornerAndTurnClockwise) {
     EXPECT_FALSE(box->containsWorldPoint(box->worldPosition()));
 }
 
+TEST(Rects, HoldAPointOnTheirNearestEdgeAndOnTheFarOneWhereTheyCross) {
+    const Rect narrow{10, 20, -4, 30}; // From 10 to 6 across, and 20 to 50 up.
+    EXPECT_EQ(narrow.hold({0, 0}), Point(6, 20));
+    EXPECT_EQ(narrow.hold({8, 35}), Point(6, 35));
+    EXPECT_EQ(narrow.hold({12, 60}), Point(6, 50));
+    EXPECT_EQ((Rect{0, 0, 10, 10}.hold({4, 12})), Point(4, 10));
+}
+
 TEST_F(Nodes, DrawByZThenInOrderOfAdding) {
     struct Marker : Node {
         explicit Marker(Callback<> drawn) : drawn(std::move(drawn)) {}

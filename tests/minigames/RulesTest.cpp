@@ -105,6 +105,17 @@ TEST(RandomInts, ComeBackEvenWhenTheRangeIsEmpty) {
     EXPECT_EQ(createRandomInt(-48, 0), 0);
 }
 
+TEST(RandomInts, DistinctDrawsStopWhenTheRangeRunsOut) {
+    const auto sorted = [](std::vector<int> numbers) {
+        std::ranges::sort(numbers);
+        return numbers;
+    };
+    EXPECT_THAT(sorted(drawDistinct(9, 4, 6)), ElementsAre(4, 5, 6));
+    EXPECT_THAT(sorted(drawDistinct(5, -2, 1)), ElementsAre(0, 1));
+    EXPECT_THAT(drawDistinct(4, 5, 2), ElementsAre(5));
+    EXPECT_THAT(drawDistinct(0, 1, 3), IsEmpty());
+}
+
 TEST(Waves, StayWithinTheirSizeAndBringClocksAndBombsOnlyInTheirBands) {
     using enum whack::Kind;
     int clocks = 0, bombs = 0;

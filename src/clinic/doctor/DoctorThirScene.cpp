@@ -79,6 +79,11 @@ void DoctorThirScene::joyStickerWillRelease(JoystickSprite*) {
         searchNode_->setMagnifierMoveSpeed({});
 }
 
+void DoctorThirScene::cleanWillOneBeginOfType(CleanProcessedNode*) {
+    if (searchNode_)
+        searchNode_->hideGarbageHint();
+}
+
 void DoctorThirScene::cleanProcessedNodeFoundVirus(CleanProcessedNode*) {
     darkOverlay_->run(sequence(show(), fadeIn(0.5f), call(this, &DoctorThirScene::showKillVirusScene)));
 }
@@ -94,7 +99,8 @@ void DoctorThirScene::killVirusIsDone() {
 }
 
 void DoctorThirScene::checkKillVirusIsAllDone() {
-    joystick_->run(sequence(delay(0.55f), eased(ease::inOut(2), scaleTo(0.3f, 0))));
+    joystick_->run(sequence(delay(0.55f), eased(ease::inOut(2), scaleTo(0.3f, 0)),
+                            call(this, &DoctorThirScene::gotoDisplay)));
     searchNode_->removeFromParent();
     magnifierTool_->searchEnded();
 }

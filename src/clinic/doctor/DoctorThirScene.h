@@ -21,6 +21,7 @@ public:
     void joyStickerWillActive(JoystickSprite*) override;
     void joyStickerUpdate(JoystickSprite* joystick) override;
     void joyStickerWillRelease(JoystickSprite*) override;
+    void cleanWillOneBeginOfType(CleanProcessedNode*) override;
     void cleanProcessedNodeFoundVirus(CleanProcessedNode*) override;
 
 private:
@@ -29,6 +30,8 @@ private:
     void showKillVirusScene();
     void killVirusIsDone();
     void checkKillVirusIsAllDone();
+    /// The joystick has shrunk away; the room goes on as it is.
+    void gotoDisplay() {}
 
     Magnifier* magnifierTool_;
     engine::Weak<CleanProcessedNode> searchNode_; ///< Gone after the hunt.

@@ -13,6 +13,7 @@
 #include "clinic/popups/OpenMiniGames.h"
 #include "clinic/room/PlayRoom.h"
 #include "engine/action/Actions.h"
+#include "engine/scene/PictureCache.h"
 #include "state/GameSharedService.h"
 #include "toolkit/Build.h"
 #include "toolkit/WQBgLayer.h"
@@ -73,6 +74,7 @@ Rect monitorLimits(const Node& monitor) {
 } // namespace
 
 Scene* VQ_BabyDoctor::scene() {
+    pictures().removeUnused();
     auto* scene = Scene::create(WQBgLayer::layerWithFile(kWall));
     scene->addChild(make<VQ_BabyDoctor>());
     return scene;
@@ -164,7 +166,7 @@ void VQ_BabyDoctor::addTool(TreatmentTool* tool, float across, float y, Point an
     tool->setHome({kSizeDevice.width * across, y});
     tool->onPickedUp = {this, [this, isInstrument = across < 1] {
                             showPageButton(false);
-                            if (isInstrument)
+                            if (isInstrument) // for the rest of the visit
                                 nextItem_->setVisible(false);
                         }};
     tool->onBack = {this, &VQ_BabyDoctor::toolIsBack};
@@ -172,7 +174,6 @@ void VQ_BabyDoctor::addTool(TreatmentTool* tool, float across, float y, Point an
 
 void VQ_BabyDoctor::toolIsBack() {
     showPageButton(true);
-    nextItem_->setVisible(true);
     if (leaving_)
         nextScene();
 }

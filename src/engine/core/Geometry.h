@@ -83,6 +83,11 @@ struct Rect {
     constexpr float top() const { return y + height; }
 
     constexpr bool contains(Point p) const { return p.x >= x && p.x <= right() && p.y >= y && p.y <= top(); }
+    /// The point moved onto the nearest edge along each axis that it is past. Along an axis where the size is
+    /// negative, so that the edges cross, it goes to the right or top edge.
+    constexpr Point hold(Point p) const {
+        return {std::min(std::max(p.x, x), right()), std::min(std::max(p.y, y), top())};
+    }
     constexpr bool intersects(const Rect& other) const {
         return x <= other.right() && other.x <= right() && y <= other.top() && other.y <= top();
     }

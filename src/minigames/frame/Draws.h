@@ -17,5 +17,6 @@ inline float randomFraction() {
     return engine::rng::fraction31();
 }
 
-/// `count` different numbers from `low` to `high`, in random order.
+/// `count` different numbers from `low` to `high`, in random order, or as many as `createRandomInt` can give
+/// for that range.
 std::vector<int> drawDistinct(int count, int low, int high);

@@ -73,6 +73,23 @@ TEST(GermHunt, TheGermShowsOnlyThroughTheLensWhichStaysOnScreen) {
     player.until("KillVirusScene", 3);
 }
 
+TEST(GermHunt, TheStageIsDarkButForItsLens) {
+    Player player(withPixels());
+    player.open("KillVirusScene");
+    player.wait(1);
+    const Shown lens = findPicture("new/clean/clean_fdj_1.png").value();
+    const Point middle = lens.box.center();
+    const float beyond = lens.box.width / 2 + 6;
+    const auto brightness = [&](Point at) {
+        const Color color = player.colorAt(at);
+        return std::max({color.r, color.g, color.b});
+    };
+    EXPECT_GT(brightness(middle), 100);
+    for (const Point away :
+         {Point{-beyond, 0}, Point{beyond, 0}, Point{0, -beyond}, Point{-beyond, -beyond}, Point{0, beyond}})
+        EXPECT_LT(brightness(middle + away), 4) << away.x << ", " << away.y;
+}
+
 TEST(GermHunt, ShotsCountInsideTheCircleBetweenCoolDownsUpToTheTarget) {
     Player player;
     KillVirusProcessNode* area = nullptr;

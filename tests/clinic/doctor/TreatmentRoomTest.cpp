@@ -249,6 +249,34 @@ TEST(TreatmentRoom, DuringATreatmentASecondFingerAndTheBookChangeNothing) {
     EXPECT_EQ(ticks(), 5);
 }
 
+TEST(TreatmentRoom, ABandAidLetGoDuringAReadingWaitsThereForTheNextTouch) {
+    Player player;
+    player.open("DoctorFirScene");
+    treat(player, 0, 3);
+    const auto wounds = [] { return shownStartingWith("ys_tool_sk.png").size(); };
+    const auto before = wounds();
+    constexpr Point kLetGo{60, 200};
+
+    player.useFinger(1);
+    player.down(onDesk(kBandAidBox));
+    player.move(kLetGo);
+    player.useFinger(0);
+    aimTool(player, kThermometer);
+    player.useFinger(1);
+    player.up();
+    player.wait(1);
+    EXPECT_NEAR(distance(Target("ys_tool_ckt.png").locate(), kLetGo), 0, 0.5);
+
+    player.wait(5);
+    player.down({160, 300});
+    player.move(Target("ys_tool_sk.png").locate());
+    player.up();
+    player.wait(0.4);
+    EXPECT_EQ(wounds(), before - 1);
+    coverWounds(player);
+    EXPECT_EQ(ticks(), 4);
+}
+
 TEST(TreatmentRoom, TwoFumblingFingersCannotJamARoom) {
     Player player;
     store().setInt("zhenguan", 1);

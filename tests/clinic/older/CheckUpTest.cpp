@@ -30,6 +30,7 @@ std::vector<int> takeTemperature(Player& player) {
 TEST(OlderCheckUp, TheFeverCountsUpByTenthsAndIsGoneAfterTheInjection) {
     Player player;
     player.open("VQ_BabyDoctor");
+    EXPECT_TRUE(shows("ui_next_1.png"));
     const auto fever = takeTemperature(player);
     EXPECT_THAT(fever.front(), AllOf(Ge(361), Le(371)));
     EXPECT_THAT(fever.back(), AllOf(Ge(380), Le(400)));
@@ -39,6 +40,7 @@ TEST(OlderCheckUp, TheFeverCountsUpByTenthsAndIsGoneAfterTheInjection) {
     player.wait(0.4);
     bringToHalo(player, {238, 64});
     player.untilShown("ui_front_1.png", 4);
+    EXPECT_FALSE(shows("ui_next_1.png")) << "a reading takes the next button away for the visit";
     player.tap("ui_front_1.png");
     player.wait(0.4);
     EXPECT_THAT(takeTemperature(player), Each(AllOf(Ge(351), Le(365))));

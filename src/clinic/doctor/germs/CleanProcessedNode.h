@@ -10,9 +10,13 @@ class MagnifierMaskLayer;
 
 class CleanProcessedNodeDelegate : public virtual engine::Tracked {
 public:
-    virtual void cleanProcessedNodeFoundVirus(CleanProcessedNode* search) = 0;
+    /// A germ is about to be treated.
+    virtual void cleanWillOneBeginOfType(CleanProcessedNode*) {}
     /// A germ was marked by `setGarbageIsFixed`.
     virtual void cleanIsOneDownOfType(CleanProcessedNode*) {}
+    /// Every germ is treated.
+    virtual void cleanIsAlldownOfType(CleanProcessedNode*) {}
+    virtual void cleanProcessedNodeFoundVirus(CleanProcessedNode* search) = 0;
 };
 
 class CleanProcessedNode : public engine::Node {
@@ -40,6 +44,8 @@ public:
     void setGarbageIsFixed(const engine::Node* sprite);
     /// Two germs or more have been found.
     bool cleanIsAllDone() const;
+    /// The search shows no hint over a germ, so there is none to hide.
+    void hideGarbageHint() {}
 
 protected:
     void update(float seconds) override;

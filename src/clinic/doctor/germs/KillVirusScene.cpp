@@ -17,9 +17,6 @@ using namespace engine;
 
 namespace {
 constexpr int kTargetScore = 8;
-/// The lens's eraser is soft and as tall as the tallest screen. Baked at half its size and drawn twice as
-/// large, it decodes in a quarter of the time, which the change to this stage waits for.
-constexpr float kEraserScale = 2;
 } // namespace
 
 KillVirusScene::KillVirusScene(Callback<> won) : won_(std::move(won)) {
@@ -45,9 +42,7 @@ void KillVirusScene::addLens() {
     playArea_->setDelegate(this);
     playArea_->start();
 
-    addChild(MagnifierMaskLayer::create(ColorLayer::create(colors::black), "new/clean/clean_fdj_3.png",
-                                        kEraserScale),
-             2)
+    addChild(MagnifierMaskLayer::create(ColorLayer::create(colors::black), "new/clean/clean_fdj_3.png"), 2)
         ->setMagnifierPosition(frame->position());
 }
 

@@ -5,11 +5,10 @@
 
 using namespace engine;
 
-MagnifierMaskLayer::MagnifierMaskLayer(Node* mask, std::string_view eraser, float eraserScale)
+MagnifierMaskLayer::MagnifierMaskLayer(Node* mask, std::string_view eraser)
     : mask_(mask), eraser_(Sprite::create(eraser)),
       sheet_(addAt(this, RenderTexture::create(size()), kMiddle)), bannerHeight_(ZQAD::getAdHeight()) {
     eraser_->setBlend(Blend::Erase);
-    eraser_->setScale(eraserScale);
     setMagnifierPosition(size().center());
     scheduleUpdate();
 }
@@ -24,8 +23,8 @@ void MagnifierMaskLayer::update(float seconds) {
     if (speed_ == Point{})
         return;
     const Point next = getMagnifierPosition() + speed_ * seconds;
-    const Point half = getMagnifierSize().center();
-    setMagnifierPosition({std::clamp(next.x, half.x, width() - half.x),
-                          std::clamp(next.y, half.y, height() - bannerHeight_ - half.y)});
+    const Size lens = getMagnifierSize();
+    const Rect centres{lens.center(), Size{width() - lens.width, height() - bannerHeight_ - lens.height}};
+    setMagnifierPosition(centres.hold(next));
     magnifierUpdatePosition();
 }

@@ -7,17 +7,16 @@
 
 class MagnifierMaskLayer : public engine::Layer {
 public:
-    /// `eraser` is the picture of the hole, which starts in the middle and is drawn `eraserScale` times its
-    /// size. The mask is not put on the stage.
-    static MagnifierMaskLayer* create(engine::Node* mask, std::string_view eraser, float eraserScale = 1) {
-        return engine::make<MagnifierMaskLayer>(mask, eraser, eraserScale);
+    /// `eraser` is the picture of the hole, which starts in the middle. The mask is not put on the stage.
+    static MagnifierMaskLayer* create(engine::Node* mask, std::string_view eraser) {
+        return engine::make<MagnifierMaskLayer>(mask, eraser);
     }
-    MagnifierMaskLayer(engine::Node* mask, std::string_view eraser, float eraserScale);
+    MagnifierMaskLayer(engine::Node* mask, std::string_view eraser);
 
     /// The lens has drifted.
     engine::Callback<> magnifierUpdatePosition;
 
-    engine::Size getMagnifierSize() const { return eraser_->size() * eraser_->scale(); }
+    engine::Size getMagnifierSize() const { return eraser_->size(); }
     engine::Point getMagnifierPosition() const { return eraser_->position(); }
     void setMagnifierPosition(engine::Point position);
     /// In points a second.

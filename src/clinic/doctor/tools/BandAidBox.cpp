@@ -3,6 +3,8 @@
 #include "engine/action/Actions.h"
 #include "toolkit/Build.h"
 
+#include <utility>
+
 using namespace engine;
 
 BandAidBox::BandAidBox(Surgery& surgery, const Look& look) : TreatmentTool(surgery, look) {
@@ -10,7 +12,13 @@ BandAidBox::BandAidBox(Surgery& surgery, const Look& look) : TreatmentTool(surge
 }
 
 bool BandAidBox::touchBegan(const Touch& touch) {
-    if (surgery_.isToolWorking() || bandAidInHand_ || !containsWorldPoint(touch.location))
+    if (surgery_.isToolWorking())
+        return false;
+    if (std::exchange(waiting_, false)) {
+        holder_ = touch.finger;
+        return true;
+    }
+    if (bandAidInHand_ || !containsWorldPoint(touch.location))
         return false;
     bandAidInHand_ = addSprite(parent(), "ys_tool_ckt.png", position(), 2);
     holder_ = touch.finger;
@@ -30,6 +38,11 @@ void BandAidBox::touchEnded(const Touch& touch) {
     if (holder_ != touch.finger)
         return;
     holder_.reset();
+    if (surgery_.isToolWorking()) {
+        waiting_ = true;
+        return;
+    }
+    surgery_.currentTool = this;
     bandAidInHand_->run(sequence(moveTo(0.2f, home()), call(this, onBack), removeSelf()));
 }
 

@@ -2,8 +2,6 @@
 
 #include "engine/action/Actions.h"
 
-#include <algorithm>
-
 using namespace engine;
 
 TreatmentTool::TreatmentTool(Surgery& surgery, const Look& look)
@@ -27,8 +25,7 @@ void TreatmentTool::didMoveSprite(VXTouchableSprite*) {
     if (surgery_.isToolWorking() || surgery_.currentTool != this)
         return;
     if (limits_)
-        setPosition(
-            {std::clamp(x(), limits_->x, limits_->right()), std::clamp(y(), limits_->y, limits_->top())});
+        setPosition(limits_->hold(position()));
     lookForTarget();
 }
 
