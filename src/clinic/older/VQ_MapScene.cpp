@@ -34,7 +34,6 @@ VQ_MapScene::VQ_MapScene()
       maxLevel_(std::clamp(HallService::instance()->getMaxLevel(), 1, kRoomCount)),
       scrollView_(addChild(ScrollView::create(size()))), roomMarker_(Sprite::create("map/map_gkd_2.png")) {
     HallService::instance()->setCurrentLevel(maxLevel_);
-    addTopBand();
     addGround();
     for (int index = 0; index < kRoomCount; ++index)
         addRoom(index);
