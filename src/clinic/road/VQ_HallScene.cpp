@@ -14,6 +14,7 @@
 #include "engine/action/Actions.h"
 #include "engine/core/Notices.h"
 #include "engine/io/Audio.h"
+#include "engine/scene/PictureCache.h"
 #include "state/GameSharedService.h"
 #include "state/HallService.h"
 #include "toolkit/WQUtilities.h"
@@ -41,6 +42,11 @@ void playDressup() {
 }
 
 } // namespace
+
+Scene* VQ_HallScene::scene() {
+    pictures().removeUnused();
+    return Scene::create(make<VQ_HallScene>());
+}
 
 VQ_HallScene::VQ_HallScene()
     : petKind_(petKindOf(HallService::instance()->getCurrentMainLevel())),
