@@ -51,7 +51,7 @@ Scene* VQ_HallScene::scene() {
 VQ_HallScene::VQ_HallScene()
     : petKind_(petKindOf(HallService::instance()->getCurrentMainLevel())),
       hallLevel_(HallService::instance()->getCurrentLevel()),
-      background_(addStandingScenery(this, "new/ui/ui_dt_bg.jpg")),
+      background_(addScenery(this, "new/ui/ui_dt_bg.jpg")),
       counter_(addSprite(background_, "new/ui/ui_dt_zm.jpg", fraction(0.5, 0), 100, anchor::bottom)) {
     auto* shared = GameSharedService::getGameInstance();
     shared->spaSecStep = shared->spaceFirStep = 1;
@@ -64,7 +64,7 @@ VQ_HallScene::VQ_HallScene()
 }
 
 void VQ_HallScene::addHiddenControls() {
-    auto* drop = addAt(background_, vx::DropDiamondNode::create(), kSizeDevice.at(0.2, 0.25), 98);
+    auto* drop = addAt(background_, vx::DropDiamondNode::create(), fraction(0.2, 0.25), 98);
 
     auto* dressUp =
         addButton(this, {"new/ui/ui_dt_hzan_1.png"}, {}, {this, playDressup}, {.z = 1000, .priority = -127});

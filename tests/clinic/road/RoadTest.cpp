@@ -32,6 +32,12 @@ void markUsed(std::initializer_list<int> tools) {
         GameService::instance()->setOneUsedToolThroteVt(tool, true);
 }
 
+/// Neither the window nor a clip cuts it.
+bool isWhole(const Shown& shown) {
+    return shown.visiblePart.width > shown.box.width - 0.5f &&
+           shown.visiblePart.height > shown.box.height - 0.5f;
+}
+
 bool isGrey(std::string_view picture) {
     return findPicture(picture).value().node->color() != colors::white;
 }
@@ -95,6 +101,39 @@ TEST(PetMap, AFreshGameOffersOnlyTheCat) {
     EXPECT_FALSE(isGrey("newmap/workplacemap/work_ui_xz.png"));
     EXPECT_TRUE(isGrey("newmap/workplacemap/work_ui_jzj.png"));
     EXPECT_FALSE(shows(way::kChest));
+}
+
+// Both pictures are centred on the window and just cover it, from the shortest window to the tallest. The
+// homes show whole above the bottom bar, and the counter and what stands on it show in the hall.
+TEST(PetMap, TheMapAndTheHallAreCentredAndShowWhatMatters) {
+    for (const Size frame : kFrameSizes) {
+        Player player({.frameSize = frame});
+        player.open("NewMapScene");
+        player.wait(3);
+        const Rect window{{}, director().windowSize()};
+        const auto coversCentred = [&](std::string_view picture) {
+            const Rect box = findPicture(picture)->box;
+            EXPECT_NEAR(box.center().x, window.center().x, 0.5) << picture << frame.height;
+            EXPECT_NEAR(box.center().y, window.center().y, 0.5) << picture << frame.height;
+            EXPECT_GT(box.width, window.width - 0.5) << picture << frame.height;
+            EXPECT_GT(box.height, window.height - 0.5) << picture << frame.height;
+        };
+
+        coversCentred("newmap/map/map_bg.jpg");
+        const float barTop = findPicture("newmap/map/map_an_4.png")->box.top();
+        for (const Shown& home : shownStartingWith("newmap/map/map_txk.png")) {
+            EXPECT_GT(home.box.y, barTop) << frame.height;
+            EXPECT_TRUE(isWhole(home)) << frame.height;
+        }
+        EXPECT_EQ(shownStartingWith("newmap/map/map_txk.png").size(), 4u);
+
+        player.open("VQ_HallScene", 2);
+        player.wait(2.5);
+        coversCentred("new/ui/ui_dt_bg.jpg");
+        const Rect counter = findPicture("new/ui/ui_dt_zm.jpg")->box;
+        EXPECT_GE(counter.y, window.y) << frame.height;
+        EXPECT_TRUE(isWhole(*findPicture("new/ui/ui_dt_dz.png"))) << frame.height;
+    }
 }
 
 TEST(Road, EachRoomOfTheMapLeadsToItsOwnTipAndDoor) {
