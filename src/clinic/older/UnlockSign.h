@@ -1,5 +1,5 @@
-// The pulsing sign at the older map's next closed room: its name over a button with its price. Its tail
-// points down at the room, from the side of the path that the room's bubble is on.
+// The pulsing sign at the older map's next closed room: its name over a button with its price. It stands on
+// the tip of its tail.
 #pragma once
 
 #include "clinic/older/MapRooms.h"
@@ -8,31 +8,17 @@
 
 class UnlockSign : public engine::Node {
 public:
-    /// The board is drawn smaller than its picture, so that it fits between the rooms.
-    static constexpr float kBoardScale = 0.7f;
-
     UnlockSign();
 
     engine::ControlButton* button() const { return button_; }
-    /// `name` is the number of the name's picture. A sign left of the path has its tail on the right.
-    void offer(const MapRoom& room, int name, bool leftOfPath);
+    /// `name` is the number of the name's picture.
+    void offer(const MapRoom& room, int name);
     void pulse();
-    /// Where a hand below the sign should point, from the tip of the tail, in points.
-    engine::Point handPlace() const;
 
 private:
-    struct Price {
-        engine::Sprite* icon;
-        engine::Label* amount;
-    };
-    Price addPrice(std::string_view icon);
-    /// Centres what is paid on the button: coins alone when no diamonds are asked.
-    void layOutPrices(bool withDiamonds);
-
     engine::Sprite* board_;
     engine::ControlButton* button_;
-    Price diamonds_;
-    Price coins_;
-    engine::Label* plus_;
+    engine::Label* diamonds_;
+    engine::Label* coins_;
     engine::Sprite* name_;
 };

@@ -34,7 +34,6 @@ VQ_MapScene::VQ_MapScene()
       maxLevel_(std::clamp(HallService::instance()->getMaxLevel(), 1, kRoomCount)),
       scrollView_(addChild(ScrollView::create(size()))), roomMarker_(Sprite::create("map/map_gkd_2.png")) {
     HallService::instance()->setCurrentLevel(maxLevel_);
-    addTopBand();
     addGround();
     for (int index = 0; index < kRoomCount; ++index)
         addRoom(index);
@@ -106,7 +105,7 @@ void VQ_MapScene::addSign() {
 
 void VQ_MapScene::offerNextRoom(int name) {
     sign_->setPosition(onMap(kMapRooms[maxLevel_].sign));
-    sign_->offer(kMapRooms[maxLevel_], name, maxLevel_ % 2 == 1);
+    sign_->offer(kMapRooms[maxLevel_], name);
     rooms_[maxLevel_].bubble->setVisible(false);
 }
 
@@ -151,6 +150,9 @@ void VQ_MapScene::selectRoom(int index) {
 }
 
 void VQ_MapScene::unlocLevel() {
+    // A purchase before the last one has shown would leave that room looking closed.
+    if (revealing_)
+        return;
     auto* purse = CoinService::instance();
     const MapRoom& room = kMapRooms[maxLevel_];
     const bool hasCoins = purse->getRemainCoins() >= room.coins;
@@ -162,8 +164,8 @@ void VQ_MapScene::unlocLevel() {
     HallService::instance()->setMaxLevel(++maxLevel_);
     titleBar()->reloadCoins();
 
-    // Until the celebration, a second tap must not buy the room after this one.
-    sign_->button()->setEnabled(false);
+    // The button buys the next room at once; the sign only shows it once it has shrunk.
+    revealing_ = true;
     sign_->stopAllActions();
     if (hasClosedRoom()) {
         sign_->run(sequence(scaleTo(0.2f, 0), call(this, &VQ_MapScene::revealBoughtRoom), delay(0.5f),
@@ -172,11 +174,12 @@ void VQ_MapScene::unlocLevel() {
     } else {
         sign_->setVisible(false);
         revealBoughtRoom();
-        sign_->run(sequence(delay(0.7f), call(this, &VQ_MapScene::celebrate)));
+        sign_->run(sequence(scaleTo(0.2f, 0), delay(0.5f), call(this, &VQ_MapScene::celebrate)));
     }
 }
 
 void VQ_MapScene::revealBoughtRoom() {
+    revealing_ = false;
     rooms_[maxLevel_ - 1].bubble->setScale(0.1f);
     openRoom(maxLevel_ - 1);
     if (hasClosedRoom())
@@ -184,7 +187,6 @@ void VQ_MapScene::revealBoughtRoom() {
 }
 
 void VQ_MapScene::celebrate() {
-    sign_->button()->setEnabled(true);
     director().pushScene(UnlockNewScene::scene(), Transition::moveIn(0.3f, Edge::Bottom));
 }
 
@@ -196,13 +198,14 @@ void VQ_MapScene::unlockTip() {
     if (!hasClosedRoom() || CoinService::instance()->getRemainCoins() < kMapRooms[maxLevel_].coins)
         return;
 
-    // From below the sign, pointing up at it, clear of the room that its tail points at.
-    constexpr float kPointsUp = -90;
-    constexpr float kGap = 8; ///< Between the hand's fingertip and the tip of the sign's tail.
-    tip_->setRotation(kPointsUp);
-    const Point sign = onMap(kMapRooms[maxLevel_].sign) + sign_->handPlace();
-    tip_->setPosition(sign - Point{0, tip_->width() / 2 + kGap});
-    const float reach = kGap;
+    // Beside the sign, pointing at it: from the left to an even room's, turned round from the right to an odd
+    // one's. It taps sideways.
+    const float width = tip_->width();
+    const bool even = maxLevel_ % 2 == 0;
+    tip_->setRotation(even ? 0 : 180);
+    tip_->setPosition(onMap(kMapRooms[maxLevel_].sign) +
+                      (even ? Point{-2 * width, width / 3} : Point{3 * width, 1.5 * width}));
+    const float reach = 0.7f * tip_->height();
     tip_->run(sequence(delay(1.5f), show(),
-                       forever(sequence(moveBy(0.3f, {0, reach}), moveBy(0.3f, {0, -reach})))));
+                       forever(sequence(moveBy(0.3f, {reach, 0}), moveBy(0.3f, {-reach, 0})))));
 }

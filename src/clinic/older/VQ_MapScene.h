@@ -53,5 +53,6 @@ private:
     std::vector<Room> rooms_;
     engine::Ref<engine::Sprite> roomMarker_;
     UnlockSign* sign_ = nullptr;
+    bool revealing_ = false; ///< From a purchase until its room shows open.
     engine::Sprite* tip_ = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "bridge/ZQSpread.h"
 #include "clinic/older/VQ_SelectNursing.h"
+#include "engine/scene/PictureCache.h"
 #include "state/GameSharedService.h"
 #include "toolkit/Build.h"
 
@@ -12,6 +13,11 @@ constexpr ChoiceScene::Page VQ_SelectBaby::kPage{
     .options = {{{"cat", {-0.5, 0.4}}, {"dog", {0.5, 0.4}}, {"lion", {-0.5, -0.5}}, {"tiger", {0.5, -0.5}}}},
     .checkPlace = {0.73, 0.2},
     .checkScale = 0.8f};
+
+Scene* VQ_SelectBaby::scene() {
+    pictures().removeUnused();
+    return Scene::create(make<VQ_SelectBaby>());
+}
 
 VQ_SelectBaby::VQ_SelectBaby() : ChoiceScene(kPage) {
     scheduleOnce("loadCB", 1, {this, ZQSpread::loadChartBoost});

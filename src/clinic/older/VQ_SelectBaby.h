@@ -6,7 +6,8 @@
 
 class VQ_SelectBaby : public ChoiceScene {
 public:
-    static engine::Scene* scene() { return engine::Scene::create(engine::make<VQ_SelectBaby>()); }
+    /// Lets go of the pictures that nothing shows any more before it builds.
+    static engine::Scene* scene();
     VQ_SelectBaby();
 
 private:

@@ -3,6 +3,7 @@
 #include "clinic/older/VQ_BabyDoctor.h"
 #include "clinic/older/VQ_SpaScene.h"
 #include "clinic/road/Doors.h"
+#include "engine/scene/PictureCache.h"
 #include "state/GameSharedService.h"
 #include "toolkit/Build.h"
 
@@ -31,6 +32,11 @@ constexpr ChoiceScene::Page VQ_SelectNursing::kPage{.background = "ui_bg_3.png",
                                                                  {"dressup", {0.3, -1.05}}}},
                                                     .checkPlace = {0.8, 0.35},
                                                     .checkScale = 1};
+
+Scene* VQ_SelectNursing::scene() {
+    pictures().removeUnused();
+    return Scene::create(make<VQ_SelectNursing>());
+}
 
 VQ_SelectNursing::VQ_SelectNursing() : ChoiceScene(kPage) {
     nextItem()->setPosition(size().at(1, 1) - nextItem()->size().at(0.5, 0.7));

@@ -6,7 +6,8 @@
 
 class VQ_SelectNursing : public ChoiceScene {
 public:
-    static engine::Scene* scene() { return engine::Scene::create(engine::make<VQ_SelectNursing>()); }
+    /// Lets go of the pictures that nothing shows any more before it builds.
+    static engine::Scene* scene();
     VQ_SelectNursing();
 
 private:

@@ -25,12 +25,6 @@ MapScene::MapScene(Scene* (*previous)(), bool hasStickerBar)
         vx::RatingBarService::showRating(0.4f);
 }
 
-void MapScene::addTopBand() {
-    auto* band = addButton(this, {"newmap/map/map_top.png"}, fraction(0.5, 1), {},
-                           {.z = kTitleBarZ - 1, .anchor = anchor::top});
-    band->setZoomsOnTouch(false);
-}
-
 Action MapScene::downUpAnimation() {
     return forever(sequence(moveBy(0.3f, {0, -5}), moveBy(0.3f, {0, 5})));
 }

@@ -19,10 +19,6 @@ protected:
     TitleBarLayer* titleBar() const { return titleBar_; }
     StickerBar* stickerBar() const { return stickerBar_; }
 
-    /// A band behind the title bar that the map scrolls under, so that no place shows cut between the
-    /// counters. It takes the taps on it.
-    void addTopBand();
-
     /// How the newest place bobs.
     static engine::Action downUpAnimation();
 

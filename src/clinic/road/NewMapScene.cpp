@@ -14,11 +14,12 @@ using namespace engine;
 
 namespace {
 
-/// In half points of the map picture, from its foot, which stands on the screen's.
+/// In half points of the map picture, from its bottom-left corner.
 constexpr Point kRoomPoints[] = {{522, 253}, {194, 405}, {572, 542}, {328, 632}};
-/// Where the hand reaches from: the path or the grass by each home, away from the neighbours and the edges.
+/// Where the hand reaches from: the path or the grass by each home, away from the neighbours, the edges and
+/// the bottom bar, which the cat's home stands just above.
 constexpr std::pair<NextPlaceMark::Lean, NextPlaceMark::Reach> kHands[] = {
-    {NextPlaceMark::Lean::Left, NextPlaceMark::Reach::Below},
+    {NextPlaceMark::Lean::Left, NextPlaceMark::Reach::Beside},
     {NextPlaceMark::Lean::Right, NextPlaceMark::Reach::Below},
     {NextPlaceMark::Lean::Left, NextPlaceMark::Reach::Beside},
     {NextPlaceMark::Lean::Right, NextPlaceMark::Reach::Below},
@@ -52,7 +53,7 @@ NewMapScene::NewMapScene() : MapScene(VQ_GameStart::scene) {
     addAt(this, vx::ChargingBoostNode::create(false), size().at(0.95, 0.95) - Point{0, adHeight()},
           kTitleBarZ - 1);
 
-    auto* map = addStandingScenery(this, "newmap/map/map_bg.jpg");
+    auto* map = addScenery(this, "newmap/map/map_bg.jpg");
     Node* newest = nullptr;
     PetKind newestKind{};
     for (const PetKind kind : kPetKinds) {

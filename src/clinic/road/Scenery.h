@@ -10,11 +10,3 @@ inline engine::Sprite* addScenery(engine::Node* layer, std::string_view picture)
     scenery->setScale(fillScale(scenery->size(), layer->size()));
     return scenery;
 }
-
-/// The same for a picture drawn taller than the design size, which stands on the layer's foot: on a short
-/// screen its top is cut off, and it fills the width of any screen up to its own height.
-inline engine::Sprite* addStandingScenery(engine::Node* layer, std::string_view picture) {
-    auto* scenery = addSprite(layer, picture, fraction(0.5, 0), -999, engine::anchor::bottom);
-    scenery->setScale(fillScale(scenery->size(), layer->size()));
-    return scenery;
-}

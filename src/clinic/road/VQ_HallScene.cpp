@@ -14,6 +14,7 @@
 #include "engine/action/Actions.h"
 #include "engine/core/Notices.h"
 #include "engine/io/Audio.h"
+#include "engine/scene/PictureCache.h"
 #include "state/GameSharedService.h"
 #include "state/HallService.h"
 #include "toolkit/WQUtilities.h"
@@ -42,10 +43,15 @@ void playDressup() {
 
 } // namespace
 
+Scene* VQ_HallScene::scene() {
+    pictures().removeUnused();
+    return Scene::create(make<VQ_HallScene>());
+}
+
 VQ_HallScene::VQ_HallScene()
     : petKind_(petKindOf(HallService::instance()->getCurrentMainLevel())),
       hallLevel_(HallService::instance()->getCurrentLevel()),
-      background_(addStandingScenery(this, "new/ui/ui_dt_bg.jpg")),
+      background_(addScenery(this, "new/ui/ui_dt_bg.jpg")),
       counter_(addSprite(background_, "new/ui/ui_dt_zm.jpg", fraction(0.5, 0), 100, anchor::bottom)) {
     auto* shared = GameSharedService::getGameInstance();
     shared->spaSecStep = shared->spaceFirStep = 1;
@@ -58,7 +64,7 @@ VQ_HallScene::VQ_HallScene()
 }
 
 void VQ_HallScene::addHiddenControls() {
-    auto* drop = addAt(background_, vx::DropDiamondNode::create(), kSizeDevice.at(0.2, 0.25), 98);
+    auto* drop = addAt(background_, vx::DropDiamondNode::create(), fraction(0.2, 0.25), 98);
 
     auto* dressUp =
         addButton(this, {"new/ui/ui_dt_hzan_1.png"}, {}, {this, playDressup}, {.z = 1000, .priority = -127});

@@ -12,7 +12,8 @@ class VXBonusMenuItem;
 
 class VQ_HallScene : public WQIAPScene {
 public:
-    static engine::Scene* scene() { return engine::Scene::create(engine::make<VQ_HallScene>()); }
+    /// Lets go of the pictures that nothing shows any more before it builds.
+    static engine::Scene* scene();
     VQ_HallScene();
 
 protected:

@@ -26,10 +26,11 @@ constexpr std::string_view kWalkTimer = "delayWalkAnimation";
 struct Decoration {
     int number; ///< 1 is a tree, 2 a flower bed, and 3 the garden at the end of the path.
     Point mapPoint;
+    int z; ///< The flower beds lie over the trees.
 };
-constexpr Decoration kDecorations[] = {{1, {-293, 237}}, {1, {300, 465}},   {1, {-315, 1030}},
-                                       {1, {324, 1220}}, {2, {-162, 1423}}, {2, {-228, 92}},
-                                       {3, {0, 1608}}};
+constexpr Decoration kDecorations[] = {{1, {-293, 237}, 4}, {1, {300, 465}, 4},   {1, {-315, 1030}, 4},
+                                       {1, {324, 1220}, 4}, {2, {-162, 1423}, 5}, {2, {-228, 92}, 5},
+                                       {3, {0, 1608}, 4}};
 
 int walkerKindOf(PetKind kind) {
     constexpr int kWalkers[] = {3, 4, 1, 2};
@@ -48,7 +49,6 @@ WorkPlaceMapScene::WorkPlaceMapScene()
                                     100)),
       path_{width() / 2, pictures().sizeOf(kTile), pictures().sizeOf(kPath).width, walker_->figureHeight()} {
     HallService::instance()->setMaxSubLevel(kLastSubLevel);
-    addTopBand();
 
     const float bottom = stickerBar()->height() / 2;
     scrollView_ = addAt(this, ScrollView::create({width(), height() - bottom}), {0, bottom});
@@ -62,35 +62,37 @@ WorkPlaceMapScene::WorkPlaceMapScene()
     addAt(scrollView_->content(), walker_, path_.walkerStart(), 11);
 }
 
-/// The grass goes on past both ends, which show when the map is pulled too far.
+/// One tile of grass lies below the foot of the map, for a pull past the bottom.
 void WorkPlaceMapScene::addLandscape(Node* content) {
-    constexpr int kSpareTiles = 3;
-    for (int row = -kSpareTiles; row < kTileCount + kSpareTiles; ++row)
+    addSprite(content, kTile, {path_.middle, -path_.tile.height}, 1, anchor::bottom);
+    for (int row = kTileCount - 1; row >= 0; --row)
         addSprite(content, kTile, {path_.middle, row * path_.tile.height}, 1, anchor::bottom);
     for (int row = 0; row < kTileCount; row += 2)
         addSprite(content, kPath, {path_.middle, row * path_.tile.height}, 2);
-    for (const auto& [number, mapPoint] : kDecorations)
+    for (const auto& [number, mapPoint, z] : kDecorations)
         addSprite(content, fmt::format("newmap/workplacemap/work_zs_{}.png", number), path_.place(mapPoint),
-                  4);
+                  z);
 }
 
 void WorkPlaceMapScene::addPlaces(Node* content) {
+    // Every place starts closed; `refreshbtn` opens those up to the frontier.
+    const auto close = [](ControlButton* button) {
+        button->setTouchEnabled(false);
+        button->setColor(kLockedColor);
+        return button;
+    };
     for (int stop = 0; stop < kStopCount; ++stop)
-        stopButtons_.push_back(addButton(content, {"newmap/workplacemap/work_ui_lw.png"}, path_.stop(stop),
-                                         {this, &WorkPlaceMapScene::selectGame},
-                                         {.z = 10, .tag = stop, .zooms = true}));
+        stopButtons_.push_back(
+            close(addButton(content, {"newmap/workplacemap/work_ui_lw.png"}, path_.stop(stop),
+                            {this, &WorkPlaceMapScene::selectGame}, {.z = 10, .tag = stop, .zooms = true})));
     for (int room = 0; room < kRoomCount; ++room) {
         const auto& [door, word, mapPoint] = kWorkPlaceRooms[room];
-        const auto* house = addSprite(content, fmt::format("newmap/workplacemap/work_room_{}.png", word),
-                                      path_.place(mapPoint), 3);
-        // The whole house answers a tap, not only the sign on its front.
-        auto* touchArea = addButton(content, {"invisable.png"}, house->position(),
-                                    {this, &WorkPlaceMapScene::selectRoom}, {.z = 9, .tag = room});
-        touchArea->setSize(house->size());
-        houseButtons_.push_back(touchArea);
-        roomButtons_.push_back(addButton(content, {fmt::format("newmap/workplacemap/work_ui_{}.png", word)},
-                                         roomButtonPoint(room), {this, &WorkPlaceMapScene::selectRoom},
-                                         {.z = 10, .anchor = anchor::bottom, .tag = room, .zooms = true}));
+        addSprite(content, fmt::format("newmap/workplacemap/work_room_{}.png", word), path_.place(mapPoint),
+                  3);
+        roomButtons_.push_back(
+            close(addButton(content, {fmt::format("newmap/workplacemap/work_ui_{}.png", word)},
+                            roomButtonPoint(room), {this, &WorkPlaceMapScene::selectRoom},
+                            {.z = 10, .anchor = anchor::bottom, .tag = room, .zooms = true})));
     }
 }
 
@@ -118,26 +120,29 @@ void WorkPlaceMapScene::scrollToFrontier() {
 }
 
 void WorkPlaceMapScene::refreshbtn() {
-    // A closed place still takes a tap, and answers it with a shake; only a drag turns them all off.
-    const auto setOpen = [this](Node* button, bool open) {
-        button->setTouchEnabled(!scrollView_->isTouchMoved());
-        button->setColor(open ? colors::white : kLockedColor);
-    };
-    for (Node* house : houseButtons_)
-        house->setTouchEnabled(!scrollView_->isTouchMoved());
-    for (Node* stop : stopButtons_) {
-        const int subLevel = 2 * stop->tag() + 1;
-        setOpen(stop, subLevel == unlockedSubLevel_);
+    // Places beyond the frontier keep the look and the deafness they were built with.
+    for (int room = 0; room <= newestRoom(); ++room) {
+        ControlButton* button = roomButtons_[room];
+        button->setTouchEnabled(true);
+        button->setColor(colors::white);
+        downUpAnimation(button);
+        if (room == kStopCount)
+            break;
+        ControlButton* stop = stopButtons_[room];
+        const int subLevel = 2 * room + 1;
         stop->setVisible(subLevel >= unlockedSubLevel_);
-    }
-    for (Node* room : roomButtons_) {
-        const int subLevel = 2 * room->tag();
-        setOpen(room, subLevel <= unlockedSubLevel_);
-        // The frontier leaves a room only through a play, after which the map is built anew.
-        if (subLevel == unlockedSubLevel_ && !room->hasActions())
-            room->run(downUpAnimation());
+        stop->setTouchEnabled(subLevel == unlockedSubLevel_);
+        stop->setColor(subLevel == unlockedSubLevel_ ? colors::white : kLockedColor);
     }
     markFrontier();
+}
+
+/// Puts the room back in its place, and has it bob if the frontier is there.
+void WorkPlaceMapScene::downUpAnimation(Node* room) {
+    room->stopAllActions();
+    room->setPosition(roomButtonPoint(room->tag()));
+    if (2 * room->tag() == unlockedSubLevel_)
+        room->run(MapScene::downUpAnimation());
 }
 
 void WorkPlaceMapScene::markFrontier() {
@@ -154,13 +159,16 @@ void WorkPlaceMapScene::markFrontier() {
     nextMark_.moveTo(next, lean, reach, isStopFrontier() ? kStopGlowWidth : kRoomGlowWidth);
 }
 
-void WorkPlaceMapScene::scrollViewDidScroll(ScrollView*) {
-    refreshbtn();
+/// While a finger drags the map no place takes a touch.
+void WorkPlaceMapScene::scrollViewDidScroll(ScrollView* view) {
+    if (!view->isTouchMoved())
+        return refreshbtn();
+    for (auto* places : {&roomButtons_, &stopButtons_})
+        for (ControlButton* place : *places)
+            place->setTouchEnabled(false);
 }
 
 void WorkPlaceMapScene::selectRoom(const Node* button) {
-    if (2 * button->tag() > unlockedSubLevel_)
-        return refuse(roomButtons_[button->tag()]);
     audio().playEffect(kMainButtonSound);
     auto* hall = HallService::instance();
     hall->setCurrentLevel(hallLevelOf(kWorkPlaceRooms[button->tag()].door));
@@ -168,21 +176,7 @@ void WorkPlaceMapScene::selectRoom(const Node* button) {
     fadeToScene(VQ_HallScene::scene());
 }
 
-/// A closed place shakes its head, and the place to go to next hops.
-void WorkPlaceMapScene::refuse(Node* place) {
-    constexpr int kShake = 7;
-    if (place->isRunning(kShake))
-        return;
-    audio().playEffect(kSubButtonSound);
-    place->run(sequence(rotateBy(0.06f, 8), rotateBy(0.12f, -16), rotateBy(0.06f, 8)), kShake);
-    Node* next = isStopFrontier() ? stopButtons_[newestRoom()] : roomButtons_[newestRoom()];
-    if (!next->isRunning(kShake))
-        next->run(sequence(scaleTo(0.15f, 1.25f), scaleTo(0.15f, 1)), kShake);
-}
-
 void WorkPlaceMapScene::selectGame(const Node* button) {
-    if (2 * button->tag() + 1 != unlockedSubLevel_)
-        return refuse(stopButtons_[button->tag()]);
     if (!stopsEnabled_)
         return;
     HallService::instance()->setCurrentSubLevel(2 * button->tag() + 1);

@@ -31,13 +31,13 @@ private:
     engine::Point roomButtonPoint(int room) const;
     /// Opens, greys or hides each place according to the frontier.
     void refreshbtn();
+    void downUpAnimation(engine::Node* room);
     /// Puts the hand and the glow on the frontier, which leans towards the nearer edge of the map.
     void markFrontier();
     void scrollToFrontier();
 
     void selectRoom(const engine::Node* button);
     void selectGame(const engine::Node* button);
-    void refuse(engine::Node* place);
 
     bool isStopFrontier() const { return unlockedSubLevel_ % 2 == 1; }
     int newestRoom() const { return unlockedSubLevel_ / 2; }
@@ -53,7 +53,6 @@ private:
     WorkPlacePath path_;
     engine::ScrollView* scrollView_ = nullptr;
     std::vector<engine::ControlButton*> roomButtons_;
-    std::vector<engine::ControlButton*> houseButtons_; ///< Invisible, over each house.
     std::vector<engine::ControlButton*> stopButtons_;
     engine::Weak<ChestLayer> chest_;
     NextPlaceMark nextMark_;

@@ -52,6 +52,75 @@ TEST(OlderMap, EveryRoomCanBeBoughtOnceAtItsPrice) {
     EXPECT_FALSE(shows(kHand));
 }
 
+// The buy button asks both prices, a diamond price of 0 included, in one row whose pieces do not touch. The
+// hand points at the sign from the left for an even room and from the right for an odd one, and taps
+// sideways.
+TEST(OlderMap, TheSignAsksBothPricesAndTheHandPointsFromTheSide) {
+    Player player;
+    const struct {
+        int openRooms;
+        std::string_view diamonds, coins;
+    } cases[] = {{1, "0", "100"}, {2, "20", "600"}};
+    for (const auto& [openRooms, diamonds, coins] : cases) {
+        openMap(player, openRooms, 20000, 500);
+        const engine::Rect button = findPicture(kBuy)->box;
+        const auto boxOf = [](std::string_view picture, std::string_view text) {
+            for (const Shown& shown : drive::shown())
+                if ((!picture.empty() && shown.picture == picture) || (!text.empty() && shown.text == text))
+                    return shown.box;
+            ADD_FAILURE() << picture << text;
+            return engine::Rect{};
+        };
+        const engine::Rect row[] = {boxOf("map/ui_zsd.png", ""), boxOf("", diamonds),
+                                    boxOf("new/ui/ui_jbd.png", ""), boxOf("", coins)};
+        for (int piece = 0; piece < 4; ++piece) {
+            EXPECT_TRUE(button.contains(row[piece].center())) << openRooms << " " << piece;
+            if (piece > 0) {
+                EXPECT_LT(row[piece - 1].right(), row[piece].x) << openRooms << " " << piece;
+            }
+        }
+
+        const engine::Rect sign = findPicture("map/map_tsk.png")->box;
+        const Shown hand = *findPicture(kHand);
+        const bool fromTheLeft = openRooms % 2 == 0;
+        EXPECT_EQ(hand.node->rotation(), fromTheLeft ? 0 : 180) << openRooms;
+        EXPECT_EQ(hand.box.center().x < sign.x, fromTheLeft) << openRooms;
+        float left = hand.box.x, right = hand.box.x;
+        for (int step = 0; step < 12; ++step) {
+            player.wait(0.05);
+            const engine::Rect moved = findPicture(kHand)->box;
+            EXPECT_EQ(moved.y, hand.box.y) << openRooms;
+            left = std::min(left, moved.x);
+            right = std::max(right, moved.x);
+        }
+        EXPECT_NEAR(right - left, 0.7 * hand.box.height, 2) << openRooms;
+    }
+}
+
+// The button offers the next room as soon as it is pressed. A press while the sign shrinks is refused; one as
+// it grows again at the next room buys that room too, and one celebration follows the last purchase.
+TEST(OlderMap, TheButtonMovesOnToTheNextRoomAtOnce) {
+    Player player;
+    openMap(player, 1, 700, 20);
+    const Target buy = *findPicture(kBuy);
+    player.tap(buy);
+    player.tap(buy);
+    EXPECT_EQ(hall().getMaxLevel(), 2);
+    player.wait(0.75);
+    player.tap(kBuy);
+    EXPECT_EQ(hall().getMaxLevel(), 3);
+    EXPECT_EQ(purse().getRemainCoins(), 0);
+    player.wait(1.2);
+    EXPECT_TRUE(isScene("VQ_MapScene"));
+    player.until("UnlockNewScene", 0.6);
+    player.back();
+    player.until("VQ_MapScene", 0.1);
+    EXPECT_TRUE(shows("map/ui_gk_4.png"));
+    EXPECT_TRUE(shows("map/ui_gk_6.png"));
+    player.wait(2);
+    EXPECT_TRUE(isScene("VQ_MapScene"));
+}
+
 TEST(OlderMap, WarnsOfWhatIsShortAndSpendsNothing) {
     Player player;
     const struct {

@@ -3,6 +3,7 @@
 #include "clinic/road/WorkPlaceRooms.h"
 #include "engine/core/Clock.h"
 #include "engine/io/SaveFolder.h"
+#include "engine/widget/ScrollView.h"
 #include "state/CoinService.h"
 #include "state/GameService.h"
 #include "state/GameSharedService.h"
@@ -14,6 +15,7 @@
 
 using namespace engine;
 using testing::Contains;
+using testing::IsEmpty;
 using testing::Not;
 
 namespace {
@@ -28,6 +30,12 @@ int coins() {
 void markUsed(std::initializer_list<int> tools) {
     for (const int tool : tools)
         GameService::instance()->setOneUsedToolThroteVt(tool, true);
+}
+
+/// Neither the window nor a clip cuts it.
+bool isWhole(const Shown& shown) {
+    return shown.visiblePart.width > shown.box.width - 0.5f &&
+           shown.visiblePart.height > shown.box.height - 0.5f;
 }
 
 bool isGrey(std::string_view picture) {
@@ -93,6 +101,39 @@ TEST(PetMap, AFreshGameOffersOnlyTheCat) {
     EXPECT_FALSE(isGrey("newmap/workplacemap/work_ui_xz.png"));
     EXPECT_TRUE(isGrey("newmap/workplacemap/work_ui_jzj.png"));
     EXPECT_FALSE(shows(way::kChest));
+}
+
+// Both pictures are centred on the window and just cover it, from the shortest window to the tallest. The
+// homes show whole above the bottom bar, and the counter and what stands on it show in the hall.
+TEST(PetMap, TheMapAndTheHallAreCentredAndShowWhatMatters) {
+    for (const Size frame : kFrameSizes) {
+        Player player({.frameSize = frame});
+        player.open("NewMapScene");
+        player.wait(3);
+        const Rect window{{}, director().windowSize()};
+        const auto coversCentred = [&](std::string_view picture) {
+            const Rect box = findPicture(picture)->box;
+            EXPECT_NEAR(box.center().x, window.center().x, 0.5) << picture << frame.height;
+            EXPECT_NEAR(box.center().y, window.center().y, 0.5) << picture << frame.height;
+            EXPECT_GT(box.width, window.width - 0.5) << picture << frame.height;
+            EXPECT_GT(box.height, window.height - 0.5) << picture << frame.height;
+        };
+
+        coversCentred("newmap/map/map_bg.jpg");
+        const float barTop = findPicture("newmap/map/map_an_4.png")->box.top();
+        for (const Shown& home : shownStartingWith("newmap/map/map_txk.png")) {
+            EXPECT_GT(home.box.y, barTop) << frame.height;
+            EXPECT_TRUE(isWhole(home)) << frame.height;
+        }
+        EXPECT_EQ(shownStartingWith("newmap/map/map_txk.png").size(), 4u);
+
+        player.open("VQ_HallScene", 2);
+        player.wait(2.5);
+        coversCentred("new/ui/ui_dt_bg.jpg");
+        const Rect counter = findPicture("new/ui/ui_dt_zm.jpg")->box;
+        EXPECT_GE(counter.y, window.y) << frame.height;
+        EXPECT_TRUE(isWhole(*findPicture("new/ui/ui_dt_dz.png"))) << frame.height;
+    }
 }
 
 TEST(Road, EachRoomOfTheMapLeadsToItsOwnTipAndDoor) {
@@ -244,23 +285,46 @@ TEST(ResultDisplay, SharesThePetWithoutTheButtons) {
 
 } // namespace
 
-// A child taps what is drawn: a closed house or a grey chest shakes and stays shut, and an open house leads
-// on.
-TEST(WorkPlaceMap, ClosedPlacesAnswerATapAndStayShut) {
+// Only the sign of an open place takes a touch. A grey chest or sign, and a house around its sign, make no
+// sound and lead nowhere.
+TEST(WorkPlaceMap, OnlyTheSignsOfOpenPlacesTakeATouch) {
     Player player;
     player.open("WorkPlaceMapScene", 1);
     player.wait(2);
     player.takeSounds();
-    // The lowest chest, and the grooming house away from its sign; the higher ones are under the title bar.
-    for (const Point closed : {Point{76, 132}, Point{100, 200}}) {
-        player.tap(closed);
+    const auto stops = shownStartingWith("newmap/workplacemap/work_ui_lw.png");
+    const auto lowestStop = std::ranges::min(stops, {}, [](const Shown& stop) { return stop.box.y; });
+    const Rect house = findPicture("newmap/workplacemap/work_room_xz.png")->box;
+    for (const Point untouchable :
+         {lowestStop.box.center(), findPicture("newmap/workplacemap/work_ui_jzj.png")->box.center(),
+          Point{house.center().x, house.y + 12}}) {
+        player.tap(untouchable);
         player.wait(1);
-        EXPECT_TRUE(isScene("WorkPlaceMapScene")) << closed.x;
-        EXPECT_THAT(player.takeSounds(), Contains("sound/sub_button.mp3")) << closed.x;
+        EXPECT_TRUE(isScene("WorkPlaceMapScene")) << untouchable.y;
+        EXPECT_THAT(player.takeSounds(), IsEmpty()) << untouchable.y;
     }
-    player.tap("newmap/workplacemap/work_room_xz.png");
+    player.tap("newmap/workplacemap/work_ui_xz.png");
     player.wait(1);
     EXPECT_TRUE(isScene("VQ_HallScene"));
+}
+
+// Nothing lies over the map between the title bar's counters, so a sign half under the bar takes a touch on
+// the half that shows.
+TEST(WorkPlaceMap, ASignHalfUnderTheTitleBarTakesATouch) {
+    Player player;
+    store().setInt("MaxUnlockSubLevel2", 12);
+    player.open("WorkPlaceMapScene", 2);
+    player.wait(2);
+    constexpr std::string_view kSign = "newmap/workplacemap/work_ui_hz.png";
+    const float barBottom = findPicture("new/ui/ui_front_1.png")->box.y;
+    auto* map = findNode<ScrollView>();
+    map->scrollTo(map->offset() + barBottom - findPicture(kSign)->box.center().y);
+    player.wait(0.1);
+    const Rect sign = findPicture(kSign)->box;
+    ASSERT_GT(sign.top(), barBottom);
+    player.tap(Point{sign.center().x, barBottom - 4});
+    player.until("VQ_HallScene", 1);
+    EXPECT_EQ(store().getInt("CurrentHallLevel"), 7);
 }
 
 // A hand taps at the one place to touch next, the newest room or the stop before it, and rides along with it.
