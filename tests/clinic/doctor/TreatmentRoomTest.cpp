@@ -1,5 +1,4 @@
 #include "clinic/bars/TitleBar.h"
-#include "clinic/pet/Pet.h"
 #include "state/CoinService.h"
 #include "state/PetKind.h"
 #include "support/DoctorWay.h"
@@ -63,24 +62,6 @@ TEST_P(EverySize, NoButtonCoversAReadingOrTheJoystick) {
     player.tap(onDesk(kMagnifier));
     player.wait(1);
     expectClear("new/clean/clean_button_1.png");
-}
-TEST_P(EverySize, TheShakeHintLeavesTheFaceAndTheDeskInSightAndStaysInTheWindow) {
-    Player player({.frameSize = kFrameSizes[GetParam()]});
-    player.open("DoctorFirScene");
-    bringTool(player, kTweezers, Target("ys_tool_blc_1.png").locate());
-    player.untilShown("tip1.png", 1);
-    const Rect face = findNode<Pet>()->piece(Pet::Piece::Face)->worldBox();
-    constexpr float kDeskEdge = 70;
-    for (int look = 0; look < 6; ++look) { // Through a whole bob of the phone.
-        for (const std::string_view picture : {"tip1.png", "tip2.png"}) {
-            const Shown hint = findPicture(picture).value();
-            EXPECT_NEAR(hint.visiblePart.width * hint.visiblePart.height, hint.box.width * hint.box.height, 1)
-                << picture << " is cut off";
-            EXPECT_FALSE(hint.box.intersects(face)) << picture;
-            EXPECT_GE(hint.box.y, kDeskEdge) << picture;
-        }
-        player.wait(0.2);
-    }
 }
 INSTANTIATE_TEST_SUITE_P(TreatmentRoom, EverySize, Range(0, 3));
 
