@@ -40,7 +40,6 @@ void DoctorThirScene::ToolBought() {
 void DoctorThirScene::gotoKillVirus() {
     joystick_ = surgery_.petLayer->addChild(JoystickSprite::create(), 1000);
     joystick_->setPosition({width() - joystick_->width() * 0.55, height() * 0.5});
-    surgery_.keepClearOfButtons(*joystick_);
     joystick_->setDelegate(this);
     joystick_->setScale(0);
     joystick_->run(sequence(delay(0.6f), eased(ease::inOut(2), scaleTo(0.3f, 1))));
