@@ -1,4 +1,5 @@
 #include "clinic/bars/TitleBar.h"
+#include "clinic/doctor/DoctorThirScene.h"
 #include "state/CoinService.h"
 #include "state/PetKind.h"
 #include "support/DoctorWay.h"
@@ -110,6 +111,24 @@ INSTANTIATE_TEST_SUITE_P(
                    Reading{kRooms[2], kBrainMonitor, 3, "ys_tool_ndt_2.png", {0.85, 0.6}},
                    Reading{kRooms[2], kMagnifier, 4, "new/clean/clean_button_1.png"}),
             Values(0, 2)));
+
+TEST(TreatmentRoom, TheDarkFadeBeforeTheGermStageLeavesThePetTheDeskAndTheTitleBarLit) {
+    Player player(withPixels());
+    player.open("DoctorThirScene");
+    treat(player, 0, 4);
+    std::optional<int> darkened;
+    player.afterEachStep = [&] {
+        const auto* room = findNode<DoctorThirScene>();
+        if (!room || darkened)
+            return;
+        for (Node* child : room->children())
+            if (dynamic_cast<ColorLayer*>(child) && child->isVisible() && child->opacity() > 128)
+                darkened = std::ranges::count(pixelsOf(player, child), true);
+    };
+    findGerm(player);
+    player.afterEachStep = nullptr;
+    EXPECT_EQ(darkened, 0);
+}
 
 TEST(TreatmentRoom, LeavingByTheBookPaysWhatItShowsForTheTickedSteps) {
     Player player;
