@@ -193,6 +193,13 @@ protected:
     CoinService* purse = CoinService::instance();
 };
 
+TEST_P(LockedTool, SleepsBlackWithItsPadlockUntilItsTurn) {
+    player.open(GetParam().room);
+    EXPECT_EQ(findPicture(kLockBadge)->node->color(), colors::black);
+    treat(player, 0, GetParam().step);
+    EXPECT_EQ(findPicture(kLockBadge)->node->color(), colors::white);
+}
+
 TEST_P(LockedTool, IsRefusedAt19DiamondsAndBoughtForGoodAt20) {
     reachTheLock();
     purse->setDiamonds(19);
