@@ -11,12 +11,6 @@
 
 using namespace engine;
 
-namespace {
-// The room's bands, in design points from the bottom of the window: the item bar's edge, the pet's chin and
-// the top of the cradle.
-constexpr float kBarTop = 84, kChin = 232, kCradleTop = 380;
-} // namespace
-
 VQ_BabyCare::VQ_BabyCare()
     : ItemRoom({.screenName = "VQ_babyCare",
                 .background = "ui_bg_2.png",
@@ -186,8 +180,7 @@ void VQ_BabyCare::feedBiscuit(Node* biscuit) {
 void VQ_BabyCare::chooseCradle(int index) {
     moveOutMenuItem();
     cradle_.change(index);
-    shakeHint_ =
-        addChild(createShakeHint(ShakeCaption::Above, bandBesideFace(kBarTop, kChin, kCradleTop)), 1111111);
+    shakeHint_ = addChild(createShakeHint(ShakeCaption::Above), 1111111);
     sensor_->setAccelerometerEnabled(true);
 }
 

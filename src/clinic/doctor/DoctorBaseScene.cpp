@@ -21,8 +21,6 @@ DoctorBaseScene::DoctorBaseScene(std::string_view screenName, float tweezersAcro
     : PlayRoom({screenName}), surgery_(*this, GameSharedService::getGameInstance()->petKind) {
     addTitleBar(kTitleZ, {this, &DoctorBaseScene::selectNextStepCallback},
                 {this, &DoctorBaseScene::bookItemClickCallback});
-    surgery_.covered = {titleBar()->getMoreGamesButton()->worldBox(),
-                        titleBar()->getDailyTaskButton()->worldBox()};
 
     auto* desk = addSprite(surgery_.toolLayer, "new/ui/ui_dt_zm.jpg", {}, 0, {0, 0.3});
     desk->setScaleX(kSizeDevice.width / desk->width());

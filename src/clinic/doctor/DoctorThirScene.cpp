@@ -15,6 +15,9 @@ using namespace engine;
 namespace {
 /// Points a second, with the joystick all the way out.
 constexpr float kLensSpeed = 100;
+/// Below the room's pinned layers and the title bar and book, so that the fade darkens only what the room
+/// itself shows behind them.
+constexpr int kDarkOverlayZ = 0;
 } // namespace
 
 DoctorThirScene::DoctorThirScene() : DoctorBaseScene("DoctorThirScene", 0.1f, 0.25f) {
@@ -27,7 +30,7 @@ DoctorThirScene::DoctorThirScene() : DoctorBaseScene("DoctorThirScene", 0.1f, 0.
     searchNode_ = addAt(surgery_.petLayer, CleanProcessedNode::create(), size().center());
     searchNode_->setDelegate(this);
     searchNode_->loadGarbagesInfo(GameService::instance()->getGarbagesOfType(GarbageInfo::GarbageType::Germ));
-    darkOverlay_ = addChild(ColorLayer::create(), 100);
+    darkOverlay_ = addChild(ColorLayer::create(), kDarkOverlayZ);
     darkOverlay_->setVisible(false);
 }
 
@@ -40,7 +43,6 @@ void DoctorThirScene::ToolBought() {
 void DoctorThirScene::gotoKillVirus() {
     joystick_ = surgery_.petLayer->addChild(JoystickSprite::create(), 1000);
     joystick_->setPosition({width() - joystick_->width() * 0.55, height() * 0.5});
-    surgery_.keepClearOfButtons(*joystick_);
     joystick_->setDelegate(this);
     joystick_->setScale(0);
     joystick_->run(sequence(delay(0.6f), eased(ease::inOut(2), scaleTo(0.3f, 1))));

@@ -43,12 +43,3 @@ void Surgery::hideMarks() const {
     targetHalo->setOpacity(0);
     arrowTip->setOpacity(0);
 }
-
-void Surgery::keepClearOfButtons(Node& node) const {
-    for (const Rect& button : covered) {
-        if (!node.worldBox().intersects(button))
-            continue;
-        const float half = node.height() / 2;
-        node.setY(node.y() > button.top() ? button.top() + half : button.y - half);
-    }
-}

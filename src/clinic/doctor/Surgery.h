@@ -16,17 +16,12 @@ struct Surgery {
 
     bool isToolWorking() const { return workingTool != nullptr; }
     void hideMarks() const;
-    /// Moves a child of the pet layer that would lie under a button to just above or below it.
-    void keepClearOfButtons(engine::Node& node) const;
 
     engine::Layer* petLayer;
     engine::Layer* toolLayer;
     SickPet* pet;
     engine::Sprite* targetHalo;
     engine::Sprite* arrowTip;
-
-    /// The boxes of the buttons that hang over the pet layer, from the top down.
-    std::vector<engine::Rect> covered;
 
     const engine::Node* currentTool = nullptr; ///< The one touched last. No other can start to work.
     const engine::Node* workingTool = nullptr;

@@ -48,12 +48,11 @@ void DeskTool::wake() {
     run(wakingPulse(), kPulseTag);
 }
 
-/// The padlock keeps its colours, so that a sleeping tool still shows that it will have to be bought.
+/// The padlock goes black and takes its colours again with the tool.
 void DeskTool::tint(Color color) {
     setColor(color);
     for (Node* part : children())
-        if (part->tag() != kLockBadgeTag)
-            part->setColor(color);
+        part->setColor(color);
     for (Node* part : parts_)
         if (part)
             part->setColor(color);

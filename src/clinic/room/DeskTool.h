@@ -35,7 +35,7 @@ public:
     /// A picture elsewhere in the room that belongs to the tool, such as the bowl it stands in: it goes black
     /// and takes its colours again with the tool.
     void tintAlong(engine::Node* part) { parts_.emplace_back(part); }
-    /// Black but for its padlock, and taking no touch.
+    /// Black, padlock and all, and taking no touch.
     void sleep();
     /// In its colours, taking touches, and pulsing.
     void wake();

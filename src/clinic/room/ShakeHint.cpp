@@ -5,53 +5,23 @@
 #include "toolkit/DesignSize.h"
 #include "toolkit/WQPopLayer.h"
 
-#include <algorithm>
-
 using namespace engine;
 
 namespace {
-
-/// The caption's centre lies this many phone heights from the phone's centre.
+/// The caption's edge or centre lies this many phone heights from the phone's centre.
 constexpr float kCaptionGap = 0.8f;
-/// The phone bobs this many of its heights up and down from its place.
-constexpr float kBob = 0.25f;
-/// The title bar hangs this deep from the top of the window.
-constexpr float kTitleBarDepth = 54;
-constexpr float kSideMargin = 16;
-
 } // namespace
 
-Node* createShakeHint(ShakeCaption caption, const Rect& free) {
+Node* createShakeHint(ShakeCaption caption) {
     auto* hint = WQUI::WQPopLayer::createBlocking();
-    auto* device = addSprite(hint, "tip1.png", free.center());
-    auto* words = addSprite(hint, "tip2.png", free.center());
-
-    // The extent of the two, from the phone's centre, at their drawn size.
-    const float phone = device->height();
-    const float card = words->height();
-    const bool below = caption == ShakeCaption::Below;
-    const float top = below ? phone * (0.5f + kBob) : phone * kCaptionGap + card / 2;
-    const float bottom = below ? phone * kCaptionGap + card : phone * (0.5f + kBob);
-    const float width = std::max(device->width(), words->width());
-    const float scale = std::min({1.0f, free.width / width, free.height / (top + bottom)});
-
-    const Point centre{free.center().x, free.y + (free.height - (top + bottom) * scale) / 2 + bottom * scale};
-    device->setScale(scale);
-    device->setPosition(centre);
-    words->setScale(scale);
-    words->setPosition(centre +
-                       Point{0, (below ? -phone * kCaptionGap - card / 2 : phone * kCaptionGap) * scale});
-
-    const Point quarter{0, phone * kBob * scale};
+    auto* device = addSprite(hint, "tip1.png", kSizeDevice.center());
+    const Point quarter = device->size().at(0, 0.25);
     device->run(
         forever(sequence(moveBy(0.25f, quarter), moveBy(0.5f, quarter * -2), moveBy(0.25f, quarter))));
-    return hint;
-}
 
-Rect bandBesideFace(float floor, float chin, float headTop) {
-    const float aboveHead = windowSize().height - kTitleBarDepth - headTop;
-    const float width = kSizeDevice.width - 2 * kSideMargin;
-    if (aboveHead > chin - floor)
-        return {kSideMargin, headTop, width, aboveHead};
-    return {kSideMargin, floor, width, chin - floor};
+    // Below, the caption's top edge is at the gap; above, its centre.
+    auto* words = addSprite(hint, "tip2.png", device->position());
+    const float gap = device->height() * kCaptionGap;
+    words->setY(words->y() + (caption == ShakeCaption::Above ? gap : -gap - words->height() / 2));
+    return hint;
 }

@@ -94,6 +94,15 @@ TEST(BathRoom, AVideoUnlocksTheDryerForOneVisitAndDiamondsForGood) {
     EXPECT_EQ(ticks(), 4u);
 }
 
+TEST(GroomingRoom, TheLotionsPadlockSleepsAndWakesWithIt) {
+    Player player;
+    player.open("SpaSecScene");
+    EXPECT_EQ(findPicture(kLockBadge).value().node->color(), colors::black);
+    rubWith(player, kClipper);
+    rubWith(player, kPowder);
+    EXPECT_EQ(findPicture(kLockBadge).value().node->color(), colors::white);
+}
+
 TEST(BathRoom, AToolThatIsHeldWhileNextIsPressedLeavesWithTheOthers) {
     Player player;
     player.open("SpaceFirScene");

@@ -1,10 +1,12 @@
 #include "clinic/bars/TitleBar.h"
-#include "clinic/pet/Pet.h"
+#include "clinic/doctor/DoctorThirScene.h"
 #include "state/CoinService.h"
 #include "state/PetKind.h"
 #include "support/DoctorWay.h"
 #include "support/Play.h"
+#include "toolkit/DesignSize.h"
 
+#include <algorithm>
 #include <random>
 
 using namespace engine;
@@ -41,48 +43,92 @@ TEST_P(EveryWindow, EachPetIsCuredAndPays120) {
 }
 INSTANTIATE_TEST_SUITE_P(TreatmentRoom, EveryWindow, Combine(ValuesIn(kRooms), Range(0, 3)));
 
-class EverySize : public TestWithParam<int> {};
-
-TEST_P(EverySize, NoButtonCoversAReadingOrTheJoystick) {
-    Player player({.frameSize = kFrameSizes[GetParam()]});
-    const auto expectClear = [](std::string_view picture) {
-        const Rect box = findPicture(picture).value().box;
-        const auto* bar = findNode<TitleBar>();
-        for (const Node* button : std::array<Node*, 2>{bar->getMoreGamesButton(), bar->getDailyTaskButton()})
-            EXPECT_FALSE(box.intersects(Rect::around(button->worldBox().center(), button->size() * 0.8f)))
-                << picture;
-    };
-    player.open("DoctorSecScene");
-    treat(player, 0, 2);
-    aimTool(player, kStethoscope);
-    player.wait(0.5);
-    expectClear("ys_tool_ax.png");
-
-    player.open("DoctorThirScene");
-    treat(player, 0, 4);
-    player.tap(onDesk(kMagnifier));
-    player.wait(1);
-    expectClear("new/clean/clean_button_1.png");
+struct Reading {
+    std::string room;
+    std::string_view tool;
+    int step;
+    std::string_view display;
+    Point fractions; ///< Of the design frame, or of the window for the joystick.
+};
+void PrintTo(const Reading& reading, std::ostream* out) {
+    *out << reading.display;
 }
-TEST_P(EverySize, TheShakeHintLeavesTheFaceAndTheDeskInSightAndStaysInTheWindow) {
-    Player player({.frameSize = kFrameSizes[GetParam()]});
-    player.open("DoctorFirScene");
-    bringTool(player, kTweezers, Target("ys_tool_blc_1.png").locate());
-    player.untilShown("tip1.png", 1);
-    const Rect face = findNode<Pet>()->piece(Pet::Piece::Face)->worldBox();
-    constexpr float kDeskEdge = 70;
-    for (int look = 0; look < 6; ++look) { // Through a whole bob of the phone.
-        for (const std::string_view picture : {"tip1.png", "tip2.png"}) {
-            const Shown hint = findPicture(picture).value();
-            EXPECT_NEAR(hint.visiblePart.width * hint.visiblePart.height, hint.box.width * hint.box.height, 1)
-                << picture << " is cut off";
-            EXPECT_FALSE(hint.box.intersects(face)) << picture;
-            EXPECT_GE(hint.box.y, kDeskEdge) << picture;
-        }
-        player.wait(0.2);
+
+/// The pixels of the frame that change when the node is hidden.
+std::vector<bool> pixelsOf(Player& player, Node* node) {
+    const Image with = player.image();
+    node->setVisible(false);
+    const Image without = player.image();
+    node->setVisible(true);
+    std::vector<bool> drawn(with.pixels.size());
+    std::transform(with.pixels.begin(), with.pixels.end(), without.pixels.begin(), drawn.begin(),
+                   std::not_equal_to{});
+    return drawn;
+}
+
+class Readings : public TestWithParam<std::tuple<Reading, int>> {};
+
+/// A reading stands at its place beside the pet on every screen, and draws nothing where a title bar button
+/// does.
+TEST_P(Readings, StandAtTheirPlaceAndClearOfTheButtons) {
+    const auto& [reading, size] = GetParam();
+    Player player(withPixels(kFrameSizes[size]));
+    store().setInt("xindiantu", 1);
+    store().setInt("naodian", 1);
+    player.open(reading.room);
+    treat(player, 0, reading.step);
+    if (reading.tool == kMagnifier)
+        player.tap(onDesk(kMagnifier));
+    else
+        aimTool(player, reading.tool);
+    player.wait(1);
+
+    const Shown display = findPicture(reading.display).value();
+    const Size frame = reading.tool == kMagnifier ? windowSize() : kSizeDevice;
+    const Point expected = reading.tool == kMagnifier
+                               ? Point{frame.width - display.box.width * 0.55f, frame.height * 0.5f}
+                               : frame.at(reading.fractions.x, reading.fractions.y);
+    EXPECT_NEAR(distance(display.box.center(), expected), 0, 0.01);
+
+    auto* bar = findNode<TitleBar>();
+    Node* shownDisplay = display.node.get();
+    for (Node* button : std::array<Node*, 2>{bar->getMoreGamesButton(), bar->getDailyTaskButton()}) {
+        button->setVisible(false);
+        const auto byDisplay = pixelsOf(player, shownDisplay);
+        button->setVisible(true);
+        const auto byButton = pixelsOf(player, button);
+        int both = 0;
+        for (std::size_t i = 0; i < byDisplay.size(); ++i)
+            both += byDisplay[i] && byButton[i];
+        EXPECT_EQ(both, 0) << "pixels of the button at y " << button->worldBox().y;
     }
 }
-INSTANTIATE_TEST_SUITE_P(TreatmentRoom, EverySize, Range(0, 3));
+INSTANTIATE_TEST_SUITE_P(
+    TreatmentRoom, Readings,
+    Combine(Values(Reading{kRooms[0], kThermometer, 2, "ys_tool_wd.png", {0.85, 0.6}},
+                   Reading{kRooms[1], kStethoscope, 2, "ys_tool_ax.png", {0.85, 0.65}},
+                   Reading{kRooms[1], kHeartMonitor, 4, "ys_tool_xdt_2.png", {0.85, 0.6}},
+                   Reading{kRooms[2], kBrainMonitor, 3, "ys_tool_ndt_2.png", {0.85, 0.6}},
+                   Reading{kRooms[2], kMagnifier, 4, "new/clean/clean_button_1.png"}),
+            Values(0, 2)));
+
+TEST(TreatmentRoom, TheDarkFadeBeforeTheGermStageLeavesThePetTheDeskAndTheTitleBarLit) {
+    Player player(withPixels());
+    player.open("DoctorThirScene");
+    treat(player, 0, 4);
+    std::optional<int> darkened;
+    player.afterEachStep = [&] {
+        const auto* room = findNode<DoctorThirScene>();
+        if (!room || darkened)
+            return;
+        for (Node* child : room->children())
+            if (dynamic_cast<ColorLayer*>(child) && child->isVisible() && child->opacity() > 128)
+                darkened = std::ranges::count(pixelsOf(player, child), true);
+    };
+    findGerm(player);
+    player.afterEachStep = nullptr;
+    EXPECT_EQ(darkened, 0);
+}
 
 TEST(TreatmentRoom, LeavingByTheBookPaysWhatItShowsForTheTickedSteps) {
     Player player;
@@ -146,6 +192,13 @@ protected:
     Player player;
     CoinService* purse = CoinService::instance();
 };
+
+TEST_P(LockedTool, SleepsBlackWithItsPadlockUntilItsTurn) {
+    player.open(GetParam().room);
+    EXPECT_EQ(findPicture(kLockBadge)->node->color(), colors::black);
+    treat(player, 0, GetParam().step);
+    EXPECT_EQ(findPicture(kLockBadge)->node->color(), colors::white);
+}
 
 TEST_P(LockedTool, IsRefusedAt19DiamondsAndBoughtForGoodAt20) {
     reachTheLock();

@@ -25,7 +25,5 @@ Point AimedTool::besideTarget(Point offset) const {
 }
 
 Sprite* AimedTool::addDisplay(std::string_view picture, int z, float up) const {
-    auto* display = addSprite(surgery_.petLayer, picture, kSizeDevice.at(0.85, up), z);
-    surgery_.keepClearOfButtons(*display);
-    return display;
+    return addSprite(surgery_.petLayer, picture, kSizeDevice.at(0.85, up), z);
 }

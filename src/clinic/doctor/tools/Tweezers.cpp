@@ -7,12 +7,6 @@
 
 using namespace engine;
 
-namespace {
-// The room's bands, in design points from the bottom of the window: the desk's edge, the pet's chin and the
-// top of its head.
-constexpr float kDeskEdge = 74, kChin = 262, kHeadTop = 400;
-} // namespace
-
 void Tweezers::lookForTarget() {
     grabbedShard_ = takeSymptomAt(surgery_.pet->glassShards, worldPosition());
     if (!grabbedShard_)
@@ -22,7 +16,7 @@ void Tweezers::lookForTarget() {
     setVisible(false);
     closeOnShard();
     if (tipLayer_)
-        tipLayer_->addChild(createShakeHint(ShakeCaption::Below, bandBesideFace(kDeskEdge, kChin, kHeadTop)));
+        tipLayer_->addChild(createShakeHint(ShakeCaption::Below));
 }
 
 void Tweezers::closeOnShard() {
