@@ -54,9 +54,12 @@ void UnlockFlow::videoEnded(int type) {
     close();
 }
 
+/// Clicks even when the offer has gone already, as the room's closers do.
 void UnlockFlow::close() {
-    if (!popUp_ || !popUp_->isOpen())
+    if (!popUp_ || !popUp_->isOpen()) {
+        audio().playEffect(kMainButtonSound);
         return;
+    }
     popUp_->close();
     closed_();
 }

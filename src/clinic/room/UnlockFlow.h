@@ -18,7 +18,7 @@ public:
     /// Opens the offer for the thing in `picture`. `closed` is called when the offer goes, unlocked or not.
     void offer(std::string_view picture, engine::Callback<Unlock> unlocked, engine::Callback<> closed = {});
 
-    /// Closes the offer, if it is open.
+    /// Clicks, and closes the offer if it is open.
     void close();
 
     /// The next video that ends is this flow's, and pays no coins.

@@ -270,6 +270,17 @@ TEST(TreatmentRoom, EveryButtonThatClosesAnUnlockPopUpClicksOnce) {
         EXPECT_EQ(std::ranges::count(player.takeSounds(), "sound/main_button.mp3"), 1) << button;
     }
     EXPECT_FALSE(shows(kDiamondButton));
+
+    // A video that lends the tool closes the offer with a click, even when the offer has gone already.
+    player.host().answer("isVideoOnlyReady", true);
+    player.tap(onDesk(kSyringe));
+    press(player, kVideoButton);
+    press(player, kClose);
+    player.takeSounds();
+    player.video(1);
+    player.wait(1);
+    EXPECT_EQ(std::ranges::count(player.takeSounds(), "sound/main_button.mp3"), 1);
+    EXPECT_FALSE(shows(kLockBadge));
 }
 
 TEST(TreatmentRoom, DuringATreatmentASecondFingerAndTheBookChangeNothing) {

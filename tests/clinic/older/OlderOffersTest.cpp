@@ -1,4 +1,5 @@
 #include "clinic/older/DailyBonusNode.h"
+#include "engine/scene/PictureCache.h"
 #include "state/CoinService.h"
 #include "state/Saved.h"
 #include "support/Play.h"
@@ -31,6 +32,8 @@ TEST(UnlockToolLayer, ShowsThePriceRightOfTheCoinAndCloses) {
     const auto price = std::ranges::find(all, "20", &Shown::text);
     ASSERT_NE(price, all.end());
     EXPECT_GT(price->box.center().x, findPicture("new/ui/ui_jbd.png")->box.center().x);
+    constexpr std::string_view kTool = "new/nys/nys_zsq.png";
+    EXPECT_FLOAT_EQ(findPicture(kTool)->box.width, engine::pictures().sizeOf(kTool).width * 0.6f);
     player.tap("new/ui/ui_gb_3.png");
     player.wait(1);
     EXPECT_FALSE(showsText("20"));
