@@ -88,6 +88,21 @@ TEST(GermHunt, TheStageIsDarkButForItsLens) {
     for (const Point away :
          {Point{-beyond, 0}, Point{beyond, 0}, Point{0, -beyond}, Point{-beyond, -beyond}, Point{0, beyond}})
         EXPECT_LT(brightness(middle + away), 4) << away.x << ", " << away.y;
+
+    // Nor does anything of the stage or its germs show far from the lens, between the pictures over the dark.
+    std::vector<Rect> above;
+    for (const Shown& picture : shown())
+        if (!picture.picture.starts_with("new/clean/clean_germ") &&
+            picture.picture != "new/clean/clean_bg.jpg")
+            above.push_back(picture.box);
+    const Size window = windowSize();
+    for (float x = 4; x < window.width; x += 16)
+        for (float y = 4; y < window.height; y += 16)
+            if (const Point at{x, y};
+                distance(at, middle) > beyond &&
+                std::ranges::none_of(above, [at](const Rect& box) { return box.contains(at); })) {
+                EXPECT_LT(brightness(at), 4) << x << ", " << y;
+            }
 }
 
 TEST(GermHunt, ShotsCountInsideTheCircleBetweenCoolDownsUpToTheTarget) {
