@@ -135,7 +135,9 @@ TEST(StickerBook, ALargePackagesStickersLieApartInsideTheWindow) {
         }
 }
 
-TEST(StickerBook, TheHomesBarAndTitleStandAtTheWindowsFootAndHeadOnEveryWindow) {
+TEST(StickerBook, TheHomesCornerLayersArePinnedByTheWindowsSizeSoTheBarAndTitleStandAtItsFootAndHead) {
+    // Pinned by the design size, the top layer would stand as much higher as the window is taller than 480,
+    // and take the title out of sight.
     for (const Size frame : kFrameSizes) {
         Player player({.frameSize = frame});
         player.open("StartScene");
@@ -161,18 +163,28 @@ TEST(StickerGrid, ShelvesOnlyWhatIsHeldAndStillOffersTheShortcut) {
     EXPECT_TRUE(shows("ui/ui_tkt.png"));
 }
 
-TEST(Reward, TheFrameCoversEveryWindow) {
+TEST(Reward, TheRaysAndTheFrameCoverEveryWindowBehindThePrize) {
     for (const Size frame : kFrameSizes) {
         Player player({.frameSize = frame});
         player.open("STKObtaincard", 1);
         player.until("STKObtaincard");
-        float left = 0, right = 0, bottom = 0, top = 0;
-        for (const Shown& quarter : shownStartingWith(bookPicture("js_bg2"))) {
-            left = std::min(left, quarter.box.x), right = std::max(right, quarter.box.right());
-            bottom = std::min(bottom, quarter.box.y), top = std::max(top, quarter.box.top());
+        for (const std::string_view quarters : {"js_bg1", "js_bg2"}) {
+            float left = 0, right = 0, bottom = 0, top = 0;
+            for (const Shown& quarter : shownStartingWith(bookPicture(quarters))) {
+                left = std::min(left, quarter.box.x), right = std::max(right, quarter.box.right());
+                bottom = std::min(bottom, quarter.box.y), top = std::max(top, quarter.box.top());
+            }
+            EXPECT_TRUE(left <= 0 && bottom <= 0 && right >= windowSize().width && top >= windowSize().height)
+                << quarters << " at " << frame.height;
         }
-        EXPECT_TRUE(left <= 0 && bottom <= 0 && right >= windowSize().width && top >= windowSize().height)
-            << frame.height;
+        const std::string rays = bookPicture("js_bg1"), confetti = bookPicture("js_bg2"),
+                          disc = bookPicture("js_yuan");
+        std::vector<std::string> fromTheBack;
+        for (const Shown& shown : shown())
+            if ((shown.picture == rays || shown.picture == confetti || shown.picture == disc) &&
+                (fromTheBack.empty() || fromTheBack.back() != shown.picture))
+                fromTheBack.push_back(shown.picture);
+        EXPECT_THAT(fromTheBack, testing::ElementsAre(rays, confetti, disc)) << frame.height;
     }
 }
 
@@ -186,6 +198,18 @@ TEST(Album, ArrowsAndLongSwipesTurnRoundTheEnds) {
         player.drag({160, 400}, {160 + swipe, 400});
         player.wait(0.4);
         EXPECT_TRUE(showsText(page)) << swipe;
+    }
+}
+
+TEST(Album, CutsItsPageFromThePicturesTopRowAroundItsMiddleColumnOnEveryWindow) {
+    for (const Size frame : kFrameSizes) {
+        Player player({.frameSize = frame});
+        player.open("STKGalleryScene", 1);
+        const auto shown = findPicture("stickers/packages/tz1/page.jpg");
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(dynamic_cast<const Sprite&>(*shown->node).picture().rect, Rect({42, 0}, windowSize()))
+            << frame.height;
+        EXPECT_EQ(shown->box, Rect({}, windowSize())) << frame.height;
     }
 }
 

@@ -18,8 +18,9 @@ STKObtaincard::STKObtaincard() : pageDone_(service().getSelectIsdo() == 1) {
     run(sequence(delay(0.4f), call(this, &STKObtaincard::callfun)));
 }
 
-/// The rays and the frame are each one quarter, turned or mirrored into the other three, and grow with the
-/// factor that makes the design size cover the window, so that they reach its corners however tall it is.
+/// The rays and the frame are each one quarter, turned or mirrored into the other three. They grow with the
+/// fill factor of the window's own size, which is 1, so their pictures are drawn large enough to reach the
+/// corners of the tallest window by themselves.
 void STKObtaincard::addBackdrop() {
     const float fill = StickersUtil::calculateFillScaleTimes(windowSize());
     addChild(ColorLayer::create({105, 208, 224}), -10)->setScale(1.1f * fill);

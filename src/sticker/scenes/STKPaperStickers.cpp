@@ -22,8 +22,9 @@ constexpr int kStuckZ = 99;
 constexpr Point kWaiting{0.6, 0.15};
 constexpr Point kOfferHigh{0.7, 0.15}, kOfferLow{0.7, 0.06};
 
-/// The lowest outlines of every page end this high up the page, which is centred in the window.
-constexpr float kOutlinesBottom = 140;
+/// Above the tray, the outlines of every page end this high up the page, which is centred in the window: as
+/// high as the tray reaches on the tallest window, 15 % of it and half the tray's box.
+constexpr float kOutlinesBottom = 146;
 
 /// A place of the tray, in the page's frame. On a window tall enough for the offered sticker to bob down to
 /// its lowest place and still clear the book's bar (whose middle is 5 % up the window and which is 48 points
