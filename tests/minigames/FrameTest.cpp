@@ -1,9 +1,12 @@
 // The pages around the games, and the games, played by touches.
+#include "bridge/ZQAD.h"
 #include "engine/scene/RenderTexture.h"
 #include "minigames/frame/CSV.h"
+#include "minigames/frame/MiniGameCommomBgLayer.h"
 #include "minigames/frame/MiniGameLayer.h"
 #include "minigames/frame/MiniGameReminder.h"
 #include "minigames/frame/MiniGameService.h"
+#include "minigames/frame/Offers.h"
 #include "support/MiniGameWays.h"
 #include "support/Play.h"
 
@@ -24,6 +27,15 @@ int score() {
 }
 MiniGameService& service() {
     return *MiniGameService::getInstance();
+}
+/// The first sprite under `root` that has this picture, shown or not.
+const Node* findSprite(const Node* root, std::string_view picture) {
+    if (root->shownPicture() == picture)
+        return root;
+    for (const Node* child : root->children())
+        if (const Node* found = findSprite(child, picture))
+            return found;
+    return nullptr;
 }
 
 class MiniGames : public testing::Test {
@@ -180,6 +192,20 @@ TEST_F(MiniGames, TheClockTicksFromTenAndTheResultIgnoresEarlyTaps) {
     EXPECT_TRUE(isScene("MiniGameSortingScene"));
 }
 
+TEST_F(MiniGames, TheDisplayKeepsItsFlagsUnderTheBannerAndItsLevelMedalOnTheClockHidden) {
+    start("MiniGameSortingScene");
+    const Node* display = findNode<MiniGameCommomBgLayer>();
+    const Node* flags = findSprite(display, ui("ui_add.png"));
+    const Node* medal = findSprite(display, ui("levelwz.png"));
+    const Node* clock = findSprite(display, ui("clock.png"));
+    ASSERT_TRUE(flags && medal && clock);
+    EXPECT_FALSE(flags->isVisible() || medal->isVisible());
+    EXPECT_FLOAT_EQ(flags->boundingBox().top(), MiniGame::kHeight - ZQAD::getAdHeight());
+    EXPECT_FLOAT_EQ(flags->boundingBox().width, MiniGame::kWidth);
+    EXPECT_EQ(medal->position(), clock->position());
+    EXPECT_EQ(medal->parent(), clock->parent());
+}
+
 TEST_F(MiniGames, ATargetCanBeMissedAndThenReachedAndPaysNothing) {
     playForTarget(gameId::kFindDiff, 6);
     EXPECT_EQ(way::playMiniGame(player, {.errorRate = 1}), 0);
@@ -269,7 +295,26 @@ TEST_F(MiniGames, TheBoxPageAndThePrizeOfferHaveNothingBehindTheirCurtain) {
         ASSERT_FALSE(pictures.empty());
         EXPECT_EQ(pictures.front().picture, ui(panel));
         EXPECT_FALSE(shows(ui("shouzhi1.png")) || shows(ui("shouzhi2.png")));
+        const auto* curtain = findNode<MINIGAMEUI::MiniGamePopLayer>();
+        EXPECT_EQ(curtain->color(), colors::black) << page;
+        EXPECT_EQ(curtain->opacity(), 150) << page;
     }
+}
+
+TEST_F(MiniGames, TheUnlockPopUpComesInANodeOfItsOwnThatClosingTakesAway) {
+    player.open("MiniGamePurchasePopLayer", 300);
+    player.wait(0.6);
+    auto* popUp = findNode<MiniGamePurchasePopLayer>();
+    const Weak holder = popUp->parent();
+    EXPECT_EQ(popUp->z(), 1);
+    EXPECT_EQ(dynamic_cast<Scene*>(holder.get()), nullptr);
+    EXPECT_EQ(holder->parent(), director().runningScene());
+    EXPECT_EQ(findNode<MINIGAMEUI::MiniGamePopLayer>(popUp)->opacity(), 150);
+
+    player.tap(ui("x1.png"));
+    player.step();
+    EXPECT_FALSE(holder);
+    EXPECT_FALSE(shows(ui("mb.png")));
 }
 
 TEST_F(MiniGames, AnUnlockNeedsItsWholePrice) {

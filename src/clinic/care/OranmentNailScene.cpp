@@ -34,15 +34,10 @@ constexpr Point kNails[4][12] = {
 struct CloseUp {
     int body, paw, left, right, farLeft, farRight;
     float pawTop;
-    float join; ///< The height where the paws lie on the body, which the background carries.
 };
-constexpr CloseUp kUpper{9, 2, 1, 3, 8, 10, 336.5f, 280};
-constexpr CloseUp kLower{12, 5, 4, 6, 1, 3, 355.5f, 200};
+constexpr CloseUp kUpper{9, 2, 1, 3, 8, 10, 336.5f};
+constexpr CloseUp kLower{12, 5, 4, 6, 1, 3, 355.5f};
 constexpr int kNailPicture = 7;
-/// How far the outermost nails reach from the middle of the close-up, and how far they keep from the window's
-/// sides on a tall screen.
-constexpr float kNailReach = 116;
-constexpr float kSideMargin = 14;
 
 constexpr Point kPliersHome = kSizeDevice.at(0.5, 0.11);
 /// From the pliers' joint to where they cut.
@@ -72,15 +67,9 @@ Scene* OranmentNailScene::scene() {
 OranmentNailScene::OranmentNailScene(PetKind kind, bool upperPaws) : kind_(kind), upperPaws_(upperPaws) {
     ZQAD::showAD(true, true, 0);
     const CloseUp& closeUp = closeUpOf(upperPaws);
-    // The paws grow with the background and the body on it, but on a tall screen only until the outermost
-    // nails keep a margin from the sides. They then stay on the body where they join it.
+    // The paws hang from the top of the window at the design size, while the body behind them grows with the
+    // background; the body's picture keeps the face above the paws on every window.
     auto* layer = addPinnedLayer(this, anchor::top);
-    const Size window = windowSize();
-    const float fill = fillScale(kSizeDevice, window);
-    const float scale = std::min(fill, (window.width / 2 - kSideMargin) / kNailReach);
-    layer->setScale(scale);
-    const Point join{kSizeDevice.width / 2, closeUp.join};
-    layer->setPosition(window.center() + (join - kSizeDevice.center()) * fill - join * scale);
     paw_ = addSprite(layer, pictureOf(kind, closeUp.paw), {0, closeUp.pawTop}, 1, anchor::topLeft);
     addSidePieces(layer);
     addNails();

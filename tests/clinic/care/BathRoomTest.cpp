@@ -152,13 +152,18 @@ TEST(BathRoom, GoingBackToWashingSwapsTheToolsAndKeepsTheTicks) {
     EXPECT_EQ(ticks(), 3u);
 }
 
-TEST(GroomingRoom, OnEveryWindowTheNailsKeepClearOfTheSidesAndClipWhereTheyAreShown) {
+TEST(GroomingRoom, OnEveryWindowThePawsHangFromTheTopAtTheDesignSizeAndClipWhereTheyAreShown) {
     for (const Size frame : kFrameSizes)
-        for (const int paws : {3, 8}) {
+        for (const auto& [paws, picture, below] :
+             {std::tuple{3, "jzj_body_lion_2.png", 143.5f}, {8, "jzj_body_tiger_5.png", 124.5f}}) {
             Player player({.frameSize = frame});
             GameSharedService::getGameInstance()
                 ->nailClipped = {}; // The same pet came by on the last window.
             player.open("OranmentNailScene", paws);
+            const Rect paw = findPicture(picture)->box;
+            EXPECT_FLOAT_EQ(paw.top(), windowSize().height - below)
+                << frame.height << " pixels, paws " << paws;
+            EXPECT_FLOAT_EQ(paw.width, kSizeDevice.width) << frame.height << " pixels, paws " << paws;
             std::vector<Shown> nails = shownNails();
             ASSERT_EQ(nails.size(), 6u) << frame.height << " pixels, paws " << paws;
             std::ranges::sort(nails, {}, [](const Shown& each) { return each.box.x; });
