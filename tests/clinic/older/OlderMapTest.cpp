@@ -1,3 +1,5 @@
+#include "clinic/older/MapRooms.h"
+#include "engine/scene/PictureCache.h"
 #include "state/CoinService.h"
 #include "state/HallService.h"
 #include "support/Play.h"
@@ -15,6 +17,17 @@ HallService& hall() {
     return *HallService::instance();
 }
 
+/// Where the sign for the room at `index` should stand: its place on the map, found from the newest open
+/// room's button.
+engine::Point signPlace(int index) {
+    const engine::Size tile = engine::pictures().sizeOf("map/map_4.jpg");
+    const auto onMap = [tile](engine::Point fraction) {
+        return engine::Point{fraction.x * tile.width, fraction.y * tile.height};
+    };
+    const engine::Point newest = findPicture("map/ui_gk_" + std::to_string(2 * index) + ".png")->box.center();
+    return newest - onMap(kMapRooms[index - 1].button) + onMap(kMapRooms[index].sign);
+}
+
 void openMap(Player& player, int openRooms, int coins, int diamonds) {
     player.launch();
     purse().setCoins(coins);
@@ -30,7 +43,12 @@ TEST(OlderMap, EveryRoomCanBeBoughtOnceAtItsPrice) {
     for (const auto& [coins, diamonds] : prices) {
         openMap(player, room++, 20000 + coins, 500 + diamonds);
         ASSERT_TRUE(shows(kHand)) << room;
-        EXPECT_LT(findPicture("map/map_tsk.png")->box.top(), 440) << "under the title bar at room " << room;
+        // The tip of its tail, a quarter of the way along its foot, stands at the room's place as it pulses.
+        const engine::Rect sign = findPicture("map/map_tsk.png")->box;
+        const engine::Point place = signPlace(room - 1);
+        EXPECT_NEAR(sign.x + 0.25f * sign.width, place.x, 0.5) << room;
+        EXPECT_NEAR(sign.y, place.y, 0.5) << room;
+        EXPECT_LT(sign.top(), 440) << "under the title bar at room " << room;
         EXPECT_TRUE(shows("map/ui_gk_" + std::to_string(2 * room - 2) + ".png"));
         const Target buy = *findPicture(kBuy);
         player.tap(buy);

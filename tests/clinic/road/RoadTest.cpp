@@ -322,7 +322,14 @@ TEST(WorkPlaceMap, ASignHalfUnderTheTitleBarTakesATouch) {
     player.wait(0.1);
     const Rect sign = findPicture(kSign)->box;
     ASSERT_GT(sign.top(), barBottom);
-    player.tap(Point{sign.center().x, barBottom - 4});
+    const Point touch{sign.center().x, barBottom - 4};
+    const auto shownHere = shown();
+    const auto topmost =
+        std::ranges::find_if(shownHere.rbegin(), shownHere.rend(),
+                             [touch](const Shown& piece) { return piece.box.contains(touch); });
+    ASSERT_NE(topmost, shownHere.rend());
+    EXPECT_EQ(topmost->picture, kSign) << "drawn over the sign";
+    player.tap(touch);
     player.until("VQ_HallScene", 1);
     EXPECT_EQ(store().getInt("CurrentHallLevel"), 7);
 }
