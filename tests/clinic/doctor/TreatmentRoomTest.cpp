@@ -90,12 +90,14 @@ TEST_P(Readings, StandAtTheirPlaceAndClearOfTheButtons) {
                                : frame.at(reading.fractions.x, reading.fractions.y);
     EXPECT_NEAR(distance(display.box.center(), expected), 0, 0.01);
 
+    if (reading.tool == kMagnifier) { // The knob pushed down as far as it goes, towards the game button.
+        const Point knob = Target("new/clean/clean_button_2.png").locate();
+        player.down(knob);
+        player.move(knob - Point{0, 40});
+    }
     auto* bar = findNode<TitleBar>();
     bar->getDailyTaskButton()->stopAllActions();
     bar->getDailyTaskButton()->setScale(1.2f);
-    // The help finger points at the knob from below, wherever the joystick is; only the joystick is placed.
-    if (const auto finger = findPicture("new/ui/ui_finger.png"))
-        finger->node->setVisible(false);
     Node* shownDisplay = display.node.get();
     for (Node* button : std::array<Node*, 2>{bar->getMoreGamesButton(), bar->getDailyTaskButton()}) {
         button->setVisible(false);
