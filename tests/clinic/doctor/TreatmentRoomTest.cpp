@@ -69,7 +69,7 @@ std::vector<bool> pixelsOf(Player& player, Node* node) {
 class Readings : public TestWithParam<std::tuple<Reading, int>> {};
 
 /// A reading stands at its place beside the pet on every screen, and draws nothing where a title bar button
-/// does.
+/// does, even at the height of the game button's pulse.
 TEST_P(Readings, StandAtTheirPlaceAndClearOfTheButtons) {
     const auto& [reading, size] = GetParam();
     Player player(withPixels(kFrameSizes[size]));
@@ -90,7 +90,14 @@ TEST_P(Readings, StandAtTheirPlaceAndClearOfTheButtons) {
                                : frame.at(reading.fractions.x, reading.fractions.y);
     EXPECT_NEAR(distance(display.box.center(), expected), 0, 0.01);
 
+    if (reading.tool == kMagnifier) { // The knob pushed down as far as it goes, towards the game button.
+        const Point knob = Target("new/clean/clean_button_2.png").locate();
+        player.down(knob);
+        player.move(knob - Point{0, 40});
+    }
     auto* bar = findNode<TitleBar>();
+    bar->getDailyTaskButton()->stopAllActions();
+    bar->getDailyTaskButton()->setScale(1.2f);
     Node* shownDisplay = display.node.get();
     for (Node* button : std::array<Node*, 2>{bar->getMoreGamesButton(), bar->getDailyTaskButton()}) {
         button->setVisible(false);
@@ -110,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                    Reading{kRooms[1], kHeartMonitor, 4, "ys_tool_xdt_2.png", {0.85, 0.6}},
                    Reading{kRooms[2], kBrainMonitor, 3, "ys_tool_ndt_2.png", {0.85, 0.6}},
                    Reading{kRooms[2], kMagnifier, 4, "new/clean/clean_button_1.png"}),
-            Values(0, 2)));
+            Range(0, 3)));
 
 TEST(TreatmentRoom, TheDarkFadeBeforeTheGermStageLeavesThePetTheDeskAndTheTitleBarLit) {
     Player player(withPixels());
