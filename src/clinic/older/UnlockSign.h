@@ -1,5 +1,5 @@
-// The pulsing sign at the older map's next closed room: its name over a button with its price. It stands on
-// the tip of its tail.
+// The pulsing sign at the older map's next closed room: its name over a button with its price. Its tail
+// points down at the room, from the side of the path that the room's bubble is on.
 #pragma once
 
 #include "clinic/older/MapRooms.h"
@@ -8,12 +8,17 @@
 
 class UnlockSign : public engine::Node {
 public:
+    /// The board is drawn smaller than its picture, so that it fits between the rooms.
+    static constexpr float kBoardScale = 0.7f;
+
     UnlockSign();
 
     engine::ControlButton* button() const { return button_; }
-    /// `name` is the number of the name's picture.
-    void offer(const MapRoom& room, int name);
+    /// `name` is the number of the name's picture. A sign left of the path has its tail on the right.
+    void offer(const MapRoom& room, int name, bool leftOfPath);
     void pulse();
+    /// Where a hand below the sign should point, from the tip of the tail, in points.
+    engine::Point handPlace() const;
 
 private:
     engine::Sprite* board_;

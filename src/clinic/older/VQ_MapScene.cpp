@@ -105,7 +105,7 @@ void VQ_MapScene::addSign() {
 
 void VQ_MapScene::offerNextRoom(int name) {
     sign_->setPosition(onMap(kMapRooms[maxLevel_].sign));
-    sign_->offer(kMapRooms[maxLevel_], name);
+    sign_->offer(kMapRooms[maxLevel_], name, maxLevel_ % 2 == 1);
     rooms_[maxLevel_].bubble->setVisible(false);
 }
 
@@ -198,14 +198,13 @@ void VQ_MapScene::unlockTip() {
     if (!hasClosedRoom() || CoinService::instance()->getRemainCoins() < kMapRooms[maxLevel_].coins)
         return;
 
-    // Beside the sign, pointing at it: from the left to an even room's, turned round from the right to an odd
-    // one's. It taps sideways.
-    const float width = tip_->width();
-    const bool even = maxLevel_ % 2 == 0;
-    tip_->setRotation(even ? 0 : 180);
-    tip_->setPosition(onMap(kMapRooms[maxLevel_].sign) +
-                      (even ? Point{-2 * width, width / 3} : Point{3 * width, 1.5 * width}));
-    const float reach = 0.7f * tip_->height();
+    // From below the sign, pointing up at it, clear of the room that its tail points at.
+    constexpr float kPointsUp = -90;
+    constexpr float kGap = 8; ///< Between the hand's fingertip and the tip of the sign's tail.
+    tip_->setRotation(kPointsUp);
+    const Point sign = onMap(kMapRooms[maxLevel_].sign) + sign_->handPlace();
+    tip_->setPosition(sign - Point{0, tip_->width() / 2 + kGap});
+    const float reach = kGap;
     tip_->run(sequence(delay(1.5f), show(),
-                       forever(sequence(moveBy(0.3f, {reach, 0}), moveBy(0.3f, {-reach, 0})))));
+                       forever(sequence(moveBy(0.3f, {0, reach}), moveBy(0.3f, {0, -reach})))));
 }

@@ -4,6 +4,8 @@
 #include "state/HallService.h"
 #include "support/Play.h"
 
+#include <fmt/core.h>
+
 namespace {
 
 constexpr std::string_view kBuy = "map/map_unlock_1.png";
@@ -43,10 +45,12 @@ TEST(OlderMap, EveryRoomCanBeBoughtOnceAtItsPrice) {
     for (const auto& [coins, diamonds] : prices) {
         openMap(player, room++, 20000 + coins, 500 + diamonds);
         ASSERT_TRUE(shows(kHand)) << room;
-        // The tip of its tail, a quarter of the way along its foot, stands at the room's place as it pulses.
+        // The tip of its tail stands at the room's place as it pulses, a quarter of the way along its foot
+        // from the side of the path that the room's bubble is on: the right for the rooms left of the path.
         const engine::Rect sign = findPicture("map/map_tsk.png")->box;
         const engine::Point place = signPlace(room - 1);
-        EXPECT_NEAR(sign.x + 0.25f * sign.width, place.x, 0.5) << room;
+        const float tailTip = (room - 1) % 2 == 1 ? 0.75f : 0.25f;
+        EXPECT_NEAR(sign.x + tailTip * sign.width, place.x, 0.5) << room;
         EXPECT_NEAR(sign.y, place.y, 0.5) << room;
         EXPECT_LT(sign.top(), 440) << "under the title bar at room " << room;
         EXPECT_TRUE(shows("map/ui_gk_" + std::to_string(2 * room - 2) + ".png"));
@@ -71,9 +75,8 @@ TEST(OlderMap, EveryRoomCanBeBoughtOnceAtItsPrice) {
 }
 
 // The buy button asks both prices, a diamond price of 0 included, in one row whose pieces do not touch. The
-// hand points at the sign from the left for an even room and from the right for an odd one, and taps
-// sideways.
-TEST(OlderMap, TheSignAsksBothPricesAndTheHandPointsFromTheSide) {
+// hand points up at the sign and taps.
+TEST(OlderMap, TheSignAsksBothPricesAndTheHandPointsUpAtIt) {
     Player player;
     const struct {
         int openRooms;
@@ -98,20 +101,58 @@ TEST(OlderMap, TheSignAsksBothPricesAndTheHandPointsFromTheSide) {
             }
         }
 
+        // From below the part of the sign away from its tail, it points up and taps up at the sign.
         const engine::Rect sign = findPicture("map/map_tsk.png")->box;
         const Shown hand = *findPicture(kHand);
-        const bool fromTheLeft = openRooms % 2 == 0;
-        EXPECT_EQ(hand.node->rotation(), fromTheLeft ? 0 : 180) << openRooms;
-        EXPECT_EQ(hand.box.center().x < sign.x, fromTheLeft) << openRooms;
-        float left = hand.box.x, right = hand.box.x;
+        EXPECT_EQ(hand.node->rotation(), -90) << openRooms;
+        EXPECT_TRUE(sign.x < hand.box.x && hand.box.right() < sign.right()) << openRooms;
+        const float tailSide = openRooms % 2 == 1 ? sign.right() : sign.x;
+        EXPECT_GT(std::abs(hand.box.center().x - tailSide), sign.width / 2) << openRooms;
+        float low = hand.box.y, high = hand.box.y;
         for (int step = 0; step < 12; ++step) {
             player.wait(0.05);
             const engine::Rect moved = findPicture(kHand)->box;
-            EXPECT_EQ(moved.y, hand.box.y) << openRooms;
-            left = std::min(left, moved.x);
-            right = std::max(right, moved.x);
+            EXPECT_EQ(moved.x, hand.box.x) << openRooms;
+            low = std::min(low, moved.y);
+            high = std::max(high, moved.y);
         }
-        EXPECT_NEAR(right - left, 0.7 * hand.box.height, 2) << openRooms;
+        EXPECT_NEAR(high - low, 8, 1) << openRooms;
+        EXPECT_NEAR(high + hand.box.height, findPicture("map/map_tsk.png")->box.y, 1) << openRooms;
+    }
+}
+
+// For every room that can be bought next, on the shortest and the tallest window, the sign stays whole in the
+// window and covers no room's button or bubble at any point of its pulse, and the hand covers no button and
+// not the sign. Below the sign the hand may reach into the empty corner of a bubble's box, clear of its
+// round.
+TEST(OlderMap, TheSignAndTheHandCoverNoRoom) {
+    for (const engine::Size frame : {kFrameSizes[0], kFrameSizes[2]}) {
+        Player player({.frameSize = frame});
+        for (int openRooms = 1; openRooms <= 5; ++openRooms) {
+            openMap(player, openRooms, 20000, 500);
+            player.wait(2);
+            for (int step = 0; step < 12; ++step) {
+                player.wait(0.1);
+                const Shown sign = *findPicture("map/map_tsk.png");
+                const Shown hand = *findPicture(kHand);
+                const auto covers = [](const Shown& over, const Shown& under) {
+                    const engine::Rect both = over.box.intersection(under.box);
+                    return both.width > 0 && both.height > 0;
+                };
+                const std::string at =
+                    fmt::format("{}x{}, room {}, step {}", frame.width, frame.height, openRooms + 1, step);
+                EXPECT_NEAR(sign.visiblePart.width * sign.visiblePart.height,
+                            sign.box.width * sign.box.height, 1)
+                    << at;
+                EXPECT_FALSE(covers(hand, sign)) << at;
+                for (const Shown& room : shownStartingWith("map/ui_gk_")) {
+                    EXPECT_FALSE(covers(sign, room)) << at << " " << room.picture;
+                    EXPECT_FALSE(covers(hand, room)) << at << " " << room.picture;
+                }
+                for (const Shown& bubble : shownStartingWith("map/map_ydk_1.png"))
+                    EXPECT_FALSE(covers(sign, bubble)) << at;
+            }
+        }
     }
 }
 
