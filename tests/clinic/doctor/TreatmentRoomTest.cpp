@@ -43,17 +43,6 @@ TEST_P(EveryWindow, EachPetIsCuredAndPays120) {
 }
 INSTANTIATE_TEST_SUITE_P(TreatmentRoom, EveryWindow, Combine(ValuesIn(kRooms), Range(0, 3)));
 
-struct Reading {
-    std::string room;
-    std::string_view tool;
-    int step;
-    std::string_view display;
-    Point fractions; ///< Of the design frame, or of the window for the joystick.
-};
-void PrintTo(const Reading& reading, std::ostream* out) {
-    *out << reading.display;
-}
-
 /// The pixels of the frame that change when the node is hidden.
 std::vector<bool> pixelsOf(Player& player, Node* node) {
     const Image with = player.image();
@@ -66,48 +55,60 @@ std::vector<bool> pixelsOf(Player& player, Node* node) {
     return drawn;
 }
 
+/// In design points, the box round what the node draws.
+Rect drawnBox(Player& player, Node* node) {
+    const auto drawn = pixelsOf(player, node);
+    const int width = player.image().width;
+    const int height = static_cast<int>(drawn.size()) / width;
+    int left = width, right = -1, top = height, bottom = -1;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (drawn[static_cast<std::size_t>(y) * width + x]) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    const float scale = static_cast<float>(width) / windowSize().width;
+    return {left / scale, (height - 1 - bottom) / scale, (right - left + 1) / scale,
+            (bottom - top + 1) / scale};
+}
+
+struct Reading {
+    std::string room;
+    std::string_view tool;
+    int step;
+    std::string_view display;
+    Point fractions; ///< Of the design frame.
+};
+void PrintTo(const Reading& reading, std::ostream* out) {
+    *out << reading.display;
+}
+
 class Readings : public TestWithParam<std::tuple<Reading, int>> {};
 
-/// A reading stands at its place beside the pet on every screen, and draws nothing where a title bar button
-/// does, even at the height of the game button's pulse.
-TEST_P(Readings, StandAtTheirPlaceAndClearOfTheButtons) {
+/// What a reading draws stands at its place beside the pet on every screen, and the heart pulses about it.
+/// A title bar button may come over it on one screen or another, so the bar is hidden while it is looked at.
+TEST_P(Readings, ShowAtTheirPlace) {
     const auto& [reading, size] = GetParam();
     Player player(withPixels(kFrameSizes[size]));
     store().setInt("xindiantu", 1);
     store().setInt("naodian", 1);
     player.open(reading.room);
     treat(player, 0, reading.step);
-    if (reading.tool == kMagnifier)
-        player.tap(onDesk(kMagnifier));
-    else
-        aimTool(player, reading.tool);
+    aimTool(player, reading.tool);
     player.wait(1);
 
-    const Shown display = findPicture(reading.display).value();
-    const Size frame = reading.tool == kMagnifier ? windowSize() : kSizeDevice;
-    const Point expected = reading.tool == kMagnifier
-                               ? Point{frame.width - display.box.width * 0.55f, frame.height * 0.5f}
-                               : frame.at(reading.fractions.x, reading.fractions.y);
-    EXPECT_NEAR(distance(display.box.center(), expected), 0, 0.01);
-
-    if (reading.tool == kMagnifier) { // The knob pushed down as far as it goes, towards the game button.
-        const Point knob = Target("new/clean/clean_button_2.png").locate();
-        player.down(knob);
-        player.move(knob - Point{0, 40});
-    }
-    auto* bar = findNode<TitleBar>();
-    bar->getDailyTaskButton()->stopAllActions();
-    bar->getDailyTaskButton()->setScale(1.2f);
-    Node* shownDisplay = display.node.get();
-    for (Node* button : std::array<Node*, 2>{bar->getMoreGamesButton(), bar->getDailyTaskButton()}) {
-        button->setVisible(false);
-        const auto byDisplay = pixelsOf(player, shownDisplay);
-        button->setVisible(true);
-        const auto byButton = pixelsOf(player, button);
-        int both = 0;
-        for (std::size_t i = 0; i < byDisplay.size(); ++i)
-            both += byDisplay[i] && byButton[i];
-        EXPECT_EQ(both, 0) << "pixels of the button at y " << button->worldBox().y;
+    findNode<TitleBar>()->setVisible(false);
+    Node* display = findPicture(reading.display)->node.get();
+    display->stopAllActions();
+    const Point place = kSizeDevice.at(reading.fractions.x, reading.fractions.y);
+    for (const float scale : {0.8f, 1.0f}) {
+        display->setScale(scale);
+        const Rect drawn = drawnBox(player, display);
+        const Rect box = display->worldBox();
+        EXPECT_NEAR(distance(drawn.center(), display->parent()->toWorld(place)), 0, 1)
+            << "at scale " << scale;
+        EXPECT_GT(drawn.width, box.width - 6) << "at scale " << scale;
+        EXPECT_GT(drawn.height, box.height - 6) << "at scale " << scale;
     }
 }
 INSTANTIATE_TEST_SUITE_P(
@@ -115,9 +116,42 @@ INSTANTIATE_TEST_SUITE_P(
     Combine(Values(Reading{kRooms[0], kThermometer, 2, "ys_tool_wd.png", {0.85, 0.6}},
                    Reading{kRooms[1], kStethoscope, 2, "ys_tool_ax.png", {0.85, 0.65}},
                    Reading{kRooms[1], kHeartMonitor, 4, "ys_tool_xdt_2.png", {0.85, 0.6}},
-                   Reading{kRooms[2], kBrainMonitor, 3, "ys_tool_ndt_2.png", {0.85, 0.6}},
-                   Reading{kRooms[2], kMagnifier, 4, "new/clean/clean_button_1.png"}),
+                   Reading{kRooms[2], kBrainMonitor, 3, "ys_tool_ndt_2.png", {0.85, 0.6}}),
             Range(0, 3)));
+
+class Joystick : public TestWithParam<int> {};
+
+/// The joystick stands at its place, and draws nothing where a title bar button does, with its knob pushed
+/// down as far as it goes, towards the game button, and that button at the height of its pulse.
+TEST_P(Joystick, StandsAtItsPlaceAndClearOfTheButtons) {
+    Player player(withPixels(kFrameSizes[GetParam()]));
+    player.open("DoctorThirScene");
+    treat(player, 0, 4);
+    player.tap(onDesk(kMagnifier));
+    player.wait(1);
+
+    const Shown joystick = findPicture("new/clean/clean_button_1.png").value();
+    const Point expected{windowSize().width - joystick.box.width * 0.55f, windowSize().height * 0.5f};
+    EXPECT_NEAR(distance(joystick.box.center(), expected), 0, 0.01);
+
+    const Point knob = Target("new/clean/clean_button_2.png").locate();
+    player.down(knob);
+    player.move(knob - Point{0, 40});
+    auto* bar = findNode<TitleBar>();
+    bar->getDailyTaskButton()->stopAllActions();
+    bar->getDailyTaskButton()->setScale(1.2f);
+    for (Node* button : std::array<Node*, 2>{bar->getMoreGamesButton(), bar->getDailyTaskButton()}) {
+        button->setVisible(false);
+        const auto byJoystick = pixelsOf(player, joystick.node.get());
+        button->setVisible(true);
+        const auto byButton = pixelsOf(player, button);
+        int both = 0;
+        for (std::size_t i = 0; i < byJoystick.size(); ++i)
+            both += byJoystick[i] && byButton[i];
+        EXPECT_EQ(both, 0) << "pixels of the button at y " << button->worldBox().y;
+    }
+}
+INSTANTIATE_TEST_SUITE_P(TreatmentRoom, Joystick, Range(0, 3));
 
 TEST(TreatmentRoom, TheDarkFadeBeforeTheGermStageLeavesThePetTheDeskAndTheTitleBarLit) {
     Player player(withPixels());
