@@ -92,6 +92,7 @@ void DrawPenCanvas::stamp(Point from, Point to) {
 void DrawPenCanvas::drawLine(Point from, Point to, Sprite* sprite, int step, bool rotate,
                              std::vector<Point>* points) {
     const float length = std::max(1.f, distance(from, to));
+    step = std::max(1, step);
     for (int along = 0; along < static_cast<int>(length); along += step) {
         sprite->setPosition(from + (to - from) * (along / length));
         if (rotate)

@@ -33,8 +33,8 @@ public:
     void touchMovedAtPoint(engine::Point from, engine::Point to);
     void endStroke();
 
-    /// Stamps the sprite every `step` points from `from`, into the texture that is being painted. `to` is
-    /// left to the next line. The places are added to `points`, if given.
+    /// Stamps the sprite every `step` points from `from`, into the texture that is being painted; a step
+    /// below 1 is taken as 1. `to` is left to the next line. The places are added to `points`, if given.
     static void drawLine(engine::Point from, engine::Point to, engine::Sprite* sprite, int step, bool rotate,
                          std::vector<engine::Point>* points = nullptr);
 

@@ -122,18 +122,24 @@ TEST_F(Painting, AnEventIsOneBatchForEachTexture) {
     }
 }
 
-TEST_F(Painting, ALineLeavesItsEndToTheNext) {
+TEST_F(Painting, ALineLeavesItsEndToTheNextAndStampsEveryPointForAStepBelowOne) {
     struct Case {
         float length;
         int step;
         std::size_t stamps;
         float last;
     };
-    for (const auto [length, step, stamps, last] : {Case{0.4f, 1, 1, 0}, {10.7f, 1, 10, 9}, {12, 6, 2, 6}}) {
+    const auto line = [](float length, int step) {
         std::vector<Point> points;
         penCanvas()->getRenderTexture()->paint([&](Canvas&) {
             DrawPenCanvas::drawLine({}, {length, 0}, Sprite::create(kRoundTip), step, false, &points);
         });
+        return points;
+    };
+    for (const auto [length, step, stamps, last] :
+         {Case{0.4f, 1, 1, 0}, {10.7f, 1, 10, 9}, {12, 6, 2, 6}, {12, 0, 12, 11}, {12, -3, 12, 11}}) {
+        ASSERT_ENDS(line(length, step)) << " with step " << step;
+        const std::vector<Point> points = line(length, step);
         ASSERT_EQ(points.size(), stamps) << length;
         EXPECT_FLOAT_EQ(points.back().x, last) << length;
     }

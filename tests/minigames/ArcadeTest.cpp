@@ -1,5 +1,6 @@
 // The rules of the five games in which things keep moving.
 #include "engine/backend/DesktopMotion.h"
+#include "engine/scene/PictureCache.h"
 #include "minigames/bird/MiniGameBirdFlyScene.h"
 #include "minigames/breakout/BrickLayouts.h"
 #include "minigames/breakout/MiniGameBreakOutScene.h"
@@ -218,6 +219,22 @@ TEST_F(Arcade, ABallIsLostAtThePaddlesSide) {
     findNode<Ball>()->setPosition({paddle.x, paddle.center().y});
     player.step();
     EXPECT_FALSE(way::isPlaying());
+}
+
+TEST_F(Arcade, ABallAndAPaddleWiderThanTheCourtStandAgainstItsRightWall) {
+    constexpr auto path = MiniGameUtil::getBreakOutPath;
+    start("MiniGameBreakOutScene");
+    const float across = breakout::kColumns * pictures().sizeOf(path("zhuankuai1.png")).width;
+    const float held = (MiniGame::kWidth + across) / 2 - 200;
+    Node* paddle = findPicture(path("hengtiao.png"))->node.get();
+    Ball* ball = findNode<Ball>();
+    for (Node* wide : {paddle, static_cast<Node*>(ball)})
+        wide->setSize({400, wide->height()});
+    for (const float towards : {-100, 100}) {
+        player.drag({160, 60}, {160 + towards, 60}, 0.1);
+        EXPECT_FLOAT_EQ(paddle->x(), held) << towards;
+        EXPECT_FLOAT_EQ(ball->x(), held) << towards;
+    }
 }
 
 TEST_F(Arcade, PickUpsBringABallAndARocketThatAHighTouchFires) {

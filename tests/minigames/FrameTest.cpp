@@ -286,18 +286,23 @@ TEST_F(MiniGames, TheOnlyBoxWinsThePrizeIfThereIsOne) {
     }
 }
 
-TEST_F(MiniGames, TheBoxPageAndThePrizeOfferHaveNothingBehindTheirCurtain) {
+TEST_F(MiniGames,
+       TheBoxPageAndThePrizeOfferHaveNothingBehindTheirCurtainWhichDimsFromClearTo150InThreeTenths) {
     for (const auto& [page, panel] :
          {std::pair{"MiniGameBoxScene", "boxBar.png"}, {"MiniGameCommomPopLayer", "mb1.png"}}) {
         player.open(page);
-        player.wait(0.5);
+        const auto* curtain = findNode<MINIGAMEUI::MiniGamePopLayer>();
+        EXPECT_EQ(curtain->color(), colors::black) << page;
+        EXPECT_EQ(curtain->opacity(), 0) << page;
+        player.wait(0.15);
+        EXPECT_NEAR(curtain->opacity(), 75, 1) << page;
+        player.wait(0.15);
+        EXPECT_EQ(curtain->opacity(), 150) << page;
+        player.wait(0.2);
         const auto pictures = shown();
         ASSERT_FALSE(pictures.empty());
         EXPECT_EQ(pictures.front().picture, ui(panel));
         EXPECT_FALSE(shows(ui("shouzhi1.png")) || shows(ui("shouzhi2.png")));
-        const auto* curtain = findNode<MINIGAMEUI::MiniGamePopLayer>();
-        EXPECT_EQ(curtain->color(), colors::black) << page;
-        EXPECT_EQ(curtain->opacity(), 150) << page;
     }
 }
 

@@ -2,6 +2,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Notices.h"
 #include "engine/io/SaveFolder.h"
+#include "engine/scene/PictureCache.h"
 #include "state/CoinService.h"
 #include "sticker/data/StickersService.h"
 #include "sticker/scenes/PackageOpening.h"
@@ -185,6 +186,16 @@ TEST(Reward, TheRaysAndTheFrameCoverEveryWindowBehindThePrize) {
                 (fromTheBack.empty() || fromTheBack.back() != shown.picture))
                 fromTheBack.push_back(shown.picture);
         EXPECT_THAT(fromTheBack, testing::ElementsAre(rays, confetti, disc)) << frame.height;
+
+        // Before they turn, each quarter shows at its layer's scale: the fill factor of the window's own
+        // size, which is 1, times the layer's own factor.
+        const auto scaleOf = [](const std::string& quarters) {
+            const Shown quarter = shownStartingWith(quarters).at(0);
+            return quarter.box.width / pictures().sizeOf(quarter.picture).width;
+        };
+        EXPECT_FLOAT_EQ(scaleOf(rays), 1.3f) << frame.height;
+        EXPECT_FLOAT_EQ(scaleOf(confetti), 1.2f) << frame.height;
+        EXPECT_FLOAT_EQ(findNode<ColorLayer>()->scale(), 1.1f) << frame.height;
     }
 }
 

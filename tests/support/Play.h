@@ -12,6 +12,7 @@
 #include "engine/io/Store.h"
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 using namespace drive;
 
@@ -21,3 +22,11 @@ inline constexpr engine::Size kFrameSizes[] = {{640, 960}, {640, 1136}, {640, 13
 inline PlayerOptions withPixels(engine::Size frameSize = kFrameSizes[0]) {
     return {.display = PlayerOptions::Display::Offscreen, .frameSize = frameSize};
 }
+
+/// Fails the test, and leaves it, when `statement` has not ended after two seconds. It is tried first in a
+/// fresh run of the test in a process of its own, so that a loop that never ends stops there and fails at
+/// once, and the test goes on to run it for its results only when it has ended.
+#define ASSERT_ENDS(statement)                                                                               \
+    GTEST_FLAG_SET(death_test_style, "threadsafe");                                                          \
+    ASSERT_EXIT((alarm(2), statement, std::_Exit(0)), testing::ExitedWithCode(0), "")                        \
+        << #statement << " never ends"

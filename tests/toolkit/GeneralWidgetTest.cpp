@@ -113,7 +113,9 @@ TEST(Panels, ButtonsAndCaptionsStandAtTheirFractionsOfThePanel) {
     const auto caption = shown().back();
     ASSERT_EQ(caption.text, "Get Free Coins");
     EXPECT_EQ(caption.box.x, offer.x + offer.width * 0.25f);
+    EXPECT_FLOAT_EQ(caption.box.center().y, offer.center().y);
     EXPECT_LE(caption.box.width, 100);
+    EXPECT_LE(caption.box.height, 20);
 
     player.open("WQAlertView");
     player.wait(0.4);

@@ -22,8 +22,12 @@ Ball::Ball() : Sprite(MiniGameUtil::getBreakOutPath("qiu.png")) {
 
 void Ball::step(Rect court) {
     const Point wanted = position() + speed_;
-    setPosition({std::clamp(wanted.x, court.x + width() / 2, court.right() - width() / 2),
-                 std::min(wanted.y, court.top() - height() / 2)});
+    // Its centre is held clear of the sides and the top, and may go as low as it wants. In a court narrower
+    // than the ball it stands against the right side.
+    const float lowest = std::min(wanted.y, court.y);
+    const Rect centres{court.x + width() / 2, lowest, court.width - width(),
+                       court.top() - height() / 2 - lowest};
+    setPosition(centres.hold(wanted));
     if (x() != wanted.x)
         speed_.x = -speed_.x;
     if (y() != wanted.y)

@@ -73,9 +73,11 @@ bool MiniGameBreakOutScene::touchBegan(const Touch& touch) {
 }
 
 void MiniGameBreakOutScene::touchMoved(const Touch& touch) {
-    const float margin = paddle_->width() / 2;
+    // Its centre runs between the walls, clear of them by half its width, or against the right one where
+    // they stand closer than the paddle is wide.
+    const Rect track{court_.x + paddle_->width() / 2, paddle_->y(), court_.width - paddle_->width(), 0};
     if (isPlaying())
-        paddle_->setX(std::clamp(paddle_->x() + touch.delta().x, court_.x + margin, court_.right() - margin));
+        paddle_->setPosition(track.hold(paddle_->position() + Point{touch.delta().x, 0}));
 }
 
 void MiniGameBreakOutScene::play() {

@@ -1,4 +1,5 @@
 #include "clinic/care/SpaceFirScene.h"
+#include "clinic/care/bath/WaterDrops.h"
 #include "state/CoinService.h"
 #include "state/GameSharedService.h"
 #include "support/BathWay.h"
@@ -73,6 +74,15 @@ TEST(BathRoom, AToolIsDoneAfterThreeSecondsInAllAndWakesTheNext) {
 
     leaveByBook(player);
     EXPECT_EQ(settle(player), 40);
+}
+
+TEST(BathRoom, TheDropsNumbersStayInTheirRangeAndAnEmptyRangeGivesItsLowAtOnce) {
+    for (int i = 0; i < 100; ++i)
+        EXPECT_THAT(WaterDrops::getRandom(40, 90), AllOf(Ge(40), Lt(90)));
+    for (const auto& [low, high] : {std::pair{5, 5}, {9, 3}}) {
+        ASSERT_ENDS(WaterDrops::getRandom(low, high)) << " from " << low << " to " << high;
+        EXPECT_EQ(WaterDrops::getRandom(low, high), low);
+    }
 }
 
 TEST(BathRoom, AVideoUnlocksTheDryerForOneVisitAndDiamondsForGood) {

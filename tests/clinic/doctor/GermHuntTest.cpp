@@ -1,3 +1,4 @@
+#include "bridge/ZQAD.h"
 #include "clinic/doctor/germs/JoystickSprite.h"
 #include "clinic/doctor/germs/KillVirusProcessNode.h"
 #include "clinic/doctor/germs/MagnifierMaskLayer.h"
@@ -71,6 +72,22 @@ TEST(GermHunt, TheGermShowsOnlyThroughTheLensWhichStaysOnScreen) {
     steer(germ - corner, distance(germ, corner) / 100 + 0.2);
     EXPECT_TRUE(looksGreen());
     player.until("KillVirusScene", 3);
+}
+
+TEST(GermHunt, ALensTooLargeForItsLayerDriftsOntoItsFarEdgesAndStaysThere) {
+    Player player;
+    MagnifierMaskLayer* mask = nullptr;
+    show(player,
+         [&] { return mask = MagnifierMaskLayer::create(Node::create(), "new/clean/clean_fdj_2.png"); });
+    mask->setSize({40, 40});
+    const Size lens = mask->getMagnifierSize();
+    ASSERT_GT(lens.width, 40);
+    const Point farEdges{40 - lens.width / 2, 40 - ZQAD::getAdHeight() - lens.height / 2};
+    for (const Point speed : {Point{-50, -50}, {50, 50}}) {
+        mask->setSpeed(speed);
+        player.wait(0.2);
+        EXPECT_EQ(mask->getMagnifierPosition(), farEdges) << speed.x;
+    }
 }
 
 TEST(GermHunt, TheStageIsDarkButForItsLens) {

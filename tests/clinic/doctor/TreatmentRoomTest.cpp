@@ -1,5 +1,6 @@
 #include "clinic/bars/TitleBar.h"
 #include "clinic/doctor/DoctorThirScene.h"
+#include "clinic/doctor/tools/Monitors.h"
 #include "state/CoinService.h"
 #include "state/PetKind.h"
 #include "support/DoctorWay.h"
@@ -493,6 +494,21 @@ TEST(TreatmentRoom, AReadingIsHeardEverySecondAndTheStethoscopeOnlyOnce) {
     };
     EXPECT_THAT(heartbeats(), AllOf(Ge(2), Le(6)));
     EXPECT_EQ(heartbeats(), 0);
+}
+
+TEST(TreatmentRoom, AToolWhoseLimitsCrossIsHeldOnTheirFarEdgesWhereverItIsDragged) {
+    Player player;
+    player.open("DoctorSecScene");
+    treat(player, 0, 2);
+    auto* stethoscope = findNode<Stethoscope>();
+    stethoscope->setLimits({200, 300, -100, -100}); // As for a picture too large for its room.
+    for (const Point to : {Point{40, 60}, {300, 420}}) {
+        player.down(onDesk(kStethoscope));
+        player.move(to);
+        EXPECT_EQ(stethoscope->position(), Point(100, 200)) << to.x;
+        player.up();
+        player.wait(0.5);
+    }
 }
 
 TEST(TreatmentRoom, AMonitorLetGoOffItsTargetTicksNothing) {

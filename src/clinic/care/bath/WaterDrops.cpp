@@ -8,18 +8,15 @@
 
 using namespace engine;
 
-namespace {
-
-/// From `low` up to, but not including, `high`.
-int getRandom(int low, int high) {
+int WaterDrops::getRandom(int low, int high) {
+    if (high <= low)
+        return low;
     for (;;) {
         const int drawn = static_cast<int>(rng::next31() / 0x1p31 * high);
         if (drawn >= low)
             return drawn;
     }
 }
-
-} // namespace
 
 void WaterDrops::dropsAppears() {
     for (int i = 0; i < 5; ++i) {

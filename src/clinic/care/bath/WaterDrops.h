@@ -11,6 +11,10 @@ public:
     /// Removes them at once.
     void moveShuizhu();
 
+    /// From `low` up to, but not including, `high`, drawn from 0 until it is not below `low`. With nothing
+    /// between them, `low`, for which nothing is drawn.
+    static int getRandom(int low, int high);
+
 private:
     bool fading_ = false;
 };
