@@ -89,25 +89,27 @@ PixelBox drawnBy(Player& player, engine::Node* node, bool withChildren) {
 }
 
 /// The rows, with their coins shown, stand inside the frame with as much paper above them as beside them.
-TEST(AccountLayer, TheFrameHoldsEveryRowWithPaperAroundIt) {
-    for (const engine::Size size : {kFrameSizes[0], kFrameSizes[2]}) {
-        Player player(withPixels(size));
-        player.open("AccountLayer", 5);
-        player.untilShown("new/ui/ui_tcjm_done_1.png", 1);
-        player.tap("new/ui/ui_tcjm_done_1.png");
-        player.wait(2);
-        const int margin = 16 * static_cast<int>(size.width / engine::windowSize().width);
-        const PixelBox frame = drawnBy(player, findPicture("new/ui/ui_bjbd.png")->node.get(), false);
-        const auto rows = shownStartingWith("new/ui/ui_jsjm_dkx.png");
-        ASSERT_EQ(rows.size(), 5);
-        for (const Shown& row : rows) {
-            const PixelBox drawn = drawnBy(player, row.node.get(), true);
-            EXPECT_GE(drawn.top - frame.top, margin) << "row at y " << row.box.y;
-            EXPECT_GE(drawn.left - frame.left, margin) << "row at x " << row.box.x;
-            EXPECT_GE(frame.right - drawn.right, margin) << "row at x " << row.box.x;
-        }
+class AccountFrame : public testing::TestWithParam<int> {};
+
+TEST_P(AccountFrame, HoldsEveryRowWithPaperAroundIt) {
+    const engine::Size size = kFrameSizes[GetParam()];
+    Player player(withPixels(size));
+    player.open("AccountLayer", 5);
+    player.untilShown("new/ui/ui_tcjm_done_1.png", 1);
+    player.tap("new/ui/ui_tcjm_done_1.png");
+    player.wait(2);
+    const int margin = 16 * static_cast<int>(size.width / kSizeDevice.width);
+    const PixelBox frame = drawnBy(player, findPicture("new/ui/ui_bjbd.png")->node.get(), false);
+    const auto rows = shownStartingWith("new/ui/ui_jsjm_dkx.png");
+    ASSERT_EQ(rows.size(), 5);
+    for (const Shown& row : rows) {
+        const PixelBox drawn = drawnBy(player, row.node.get(), true);
+        EXPECT_GE(drawn.top - frame.top, margin) << "row at y " << row.box.y;
+        EXPECT_GE(drawn.left - frame.left, margin) << "row at x " << row.box.x;
+        EXPECT_GE(frame.right - drawn.right, margin) << "row at x " << row.box.x;
     }
 }
+INSTANTIATE_TEST_SUITE_P(TheOlderSettlement, AccountFrame, testing::Values(0, 2));
 
 TEST(CoinShop, AVideoCountsUpAtTwentyCoinsASecond) {
     Player player;
