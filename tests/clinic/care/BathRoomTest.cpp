@@ -1,3 +1,4 @@
+#include "clinic/bars/DailyTaskButton.h"
 #include "clinic/care/SpaceFirScene.h"
 #include "clinic/care/bath/WaterDrops.h"
 #include "state/CoinService.h"
@@ -5,6 +6,8 @@
 #include "support/BathWay.h"
 #include "support/DoctorWay.h"
 #include "support/Play.h"
+
+#include <fmt/core.h>
 
 #include <map>
 
@@ -208,6 +211,74 @@ TEST(GroomingRoom, TheCloseUpsBodyCoversTheBackgroundOnEveryWindow) {
         }
     }
 }
+
+/// The pixels that change on the screen when the node is hidden.
+std::vector<bool> drawnBy(Player& player, Node* node) {
+    const Image with = player.image();
+    node->setVisible(false);
+    const Image without = player.image();
+    node->setVisible(true);
+    std::vector<bool> drawn(with.pixels.size());
+    std::transform(with.pixels.begin(), with.pixels.end(), without.pixels.begin(), drawn.begin(),
+                   std::not_equal_to{});
+    return drawn;
+}
+
+class CloseUps : public TestWithParam<int> {};
+
+/// The face is found by the ink of its eyes and mouth in the body's picture. On every window the paws, their
+/// nails and the buttons draw nothing there or within four points of it.
+TEST_P(CloseUps, ThePawsAndTheButtonsLeaveTheFaceClear) {
+    constexpr Color kInk = Color::hex(0x4A2F45);
+    const auto isInk = [kInk](Color c) {
+        return std::abs(c.r - kInk.r) + std::abs(c.g - kInk.g) + std::abs(c.b - kInk.b) < 40;
+    };
+    const Size frame = kFrameSizes[GetParam()];
+    Player player(withPixels(frame));
+    const int perPoint = static_cast<int>(frame.width / kSizeDevice.width), margin = 4 * perPoint;
+    for (int number = 1; number <= 8; ++number) {
+        GameSharedService::getGameInstance()->nailClipped = {};
+        player.open("OranmentNailScene", number);
+        player.wait(0.1);
+        const bool upper = number <= 4;
+        const std::string_view pet = petWord(petKindOf((number - 1) % 4 + 1));
+        Node* body = findPicture(fmt::format("jzj_body_{}_{}.png", pet, upper ? 9 : 12))->node.get();
+        Node* paws = findPicture(fmt::format("jzj_body_{}_{}.png", pet, upper ? 2 : 5))->node->parent();
+        auto* gameButton = findNode<DailyTaskButton>();
+        gameButton->stopAllActions();
+        gameButton->setScale(1);
+        Node* buttons = gameButton->parent();
+        findPicture("jzj_qza.png")->node->setVisible(false);
+
+        paws->setVisible(false);
+        buttons->setVisible(false);
+        const Image screen = player.image();
+        const std::vector<bool> byBody = drawnBy(player, body);
+        int left = screen.width, top = screen.height, right = -1, bottom = -1;
+        for (int y = 0; y < screen.height; ++y)
+            for (int x = 0; x < screen.width; ++x)
+                if (byBody[y * screen.width + x] && isInk(screen.at(x, y))) {
+                    left = std::min(left, x - margin), right = std::max(right, x + margin);
+                    top = std::min(top, y - margin), bottom = std::max(bottom, y + margin);
+                }
+        ASSERT_GT(right, left) << pet;
+        paws->setVisible(true);
+        buttons->setVisible(true);
+
+        for (Node* near : {paws, buttons}) {
+            const std::vector<bool> drawn = drawnBy(player, near);
+            int inside = 0;
+            for (int y = std::max(top, 0); y <= std::min(bottom, screen.height - 1); ++y)
+                for (int x = std::max(left, 0); x <= std::min(right, screen.width - 1); ++x)
+                    if (drawn[y * screen.width + x])
+                        ++inside;
+            EXPECT_EQ(inside, 0) << frame.height << " pixels, " << pet << (upper ? " upper" : " lower")
+                                 << (near == paws ? " paws" : " buttons") << ", the face from y "
+                                 << top / perPoint << " to " << bottom / perPoint << " points";
+        }
+    }
+}
+INSTANTIATE_TEST_SUITE_P(EveryWindow, CloseUps, Range(0, 3));
 
 TEST(GroomingRoom, TheCatsElbowsLieOverItsPawsAndOtherSidePiecesUnder) {
     const auto depths = [](Node* root) {
