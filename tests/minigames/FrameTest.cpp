@@ -227,23 +227,60 @@ TEST_F(MiniGames, AnIdWithoutAGameReturnsToTheOpener) {
     EXPECT_FALSE(service().propInfo);
 }
 
-TEST_F(MiniGames, ASwipeCountsOnlyLeftOfItsBoundAndOnlyOnceATouch) {
+namespace {
+
+/// Swipes the front toy one way and then, if that did not sort it, the other, each with a touch of its own.
+/// The second move of each touch goes back the other way, and must do nothing.
+void swipeBothWays(Player& player, float x) {
+    const int before = score();
+    for (const int way : {-1, 1}) {
+        player.down({x, 300});
+        player.move({x + way * 40, 300});
+        player.wait(0.5);
+        player.move({x - way * 50, 300});
+        player.up();
+        if (score() > before)
+            break;
+    }
+}
+
+} // namespace
+
+TEST(Sorting, ASwipeCountsOnlyLeftOfItsBoundOnEveryWindowAndOnlyOnceATouch) {
+    // The bound is 0.4 of the design height, 192 points. Taken from a taller window's height, it would lie
+    // further right and let a swipe at 192 count.
+    for (const Size frame : kFrameSizes) {
+        Player player({.frameSize = frame});
+        player.open("MiniGameSortingScene");
+        player.waitFor(way::isPlaying);
+        swipeBothWays(player, 192);
+        EXPECT_EQ(score(), 0) << frame.height;
+        swipeBothWays(player, 190);
+        EXPECT_EQ(score(), 1) << frame.height;
+    }
+}
+
+TEST_F(MiniGames, WhileTheFingerThatSwipedIsDownASecondFingerSortsNothing) {
     start("MiniGameSortingScene");
-    const auto swipeBothWays = [this](float x) {
-        for (const int way : {-1, 1}) {
-            player.down({x, 300});
-            player.move({x + way * 40, 300});
-            player.wait(0.5);
-            player.move({x - way * 50, 300});
-            player.up();
-            if (score() > 0)
-                break;
-        }
-    };
-    swipeBothWays(192); // 0.4 of the height
-    EXPECT_EQ(score(), 0);
-    swipeBothWays(190);
-    EXPECT_EQ(score(), 1);
+    player.down({100, 300});
+    player.move({140, 300});
+    player.wait(0.5); // The answer to the swipe is over.
+    const int answered = score();
+
+    player.useFinger(1);
+    for (const int way : {-1, 1}) {
+        player.down({100, 300});
+        player.move({100 + way * 40, 300});
+        player.wait(0.5);
+        player.up();
+    }
+    EXPECT_EQ(score(), answered);
+
+    player.useFinger(0);
+    player.up();
+    player.useFinger(1);
+    swipeBothWays(player, 100);
+    EXPECT_EQ(score(), answered + 1);
 }
 
 TEST_F(MiniGames, AMismatchCostsAPointAndAThirdCardWaits) {

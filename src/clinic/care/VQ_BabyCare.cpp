@@ -110,7 +110,6 @@ void VQ_BabyCare::didEndMovingSprite(VXTouchableSprite* item) {
     const Size body = pet_->piece(Pet::Piece::Body)->size();
     const Rect lap{Point{kSizeDevice.width / 2, 0} + body.at(-0.5, 0.7), body};
     toyHint_->setVisible(false);
-    item->setTouchEnabled(false);
     if (type() == Care::Type::Toy && lap.contains(placeOnPet(item)))
         giveToy(item);
     else if (type() == Care::Type::Biscuit && mouthArea(0.15, 0.9535).contains(placeOnPet(item)))
@@ -122,6 +121,7 @@ void VQ_BabyCare::didEndMovingSprite(VXTouchableSprite* item) {
 /// The bar comes back at once, and the item when it is home.
 void VQ_BabyCare::missed(Node* item) {
     moveInMenuItem();
+    item->setTouchEnabled(false);
     item->run(sequence(goHome(), call(this, &VQ_BabyCare::FeedEnable)));
 }
 
@@ -151,20 +151,19 @@ void VQ_BabyCare::babySuckle(Node* bottle) {
     inUse->schedule("follow", 0, {this, [this, inUse] { inUse->setPosition(drinkingPlace()); }});
 }
 
+/// The toy jumps home at once, so it keeps its touch. The bar, out until the smile ends, covers it meanwhile.
 void VQ_BabyCare::giveToy(Node* toy) {
     toy->setPosition(home_);
     toy_->setPicture(pictureOf(toy));
     pet_->stopSuckleAnimation();
-    pet_->playSmileAnimation({this, [this, toy] {
-                                  FeedEnable(toy);
-                                  moveInMenuItem();
-                              }});
+    pet_->playSmileAnimation({this, [this] { moveInMenuItem(); }});
     pet_->playTopHandAnimation();
     bookPlayAnimation(group());
 }
 
 void VQ_BabyCare::feedBiscuit(Node* biscuit) {
     const Point mouth = atFace(0.5, 0.82916667);
+    biscuit->setTouchEnabled(false);
     pet_->playTopHandAnimation();
     pet_->playTopHandMoveAnimation();
     biscuit->run(sequence(moveTo(0.3f, placeInBar(mouth)), delay(0.1f),

@@ -47,6 +47,7 @@ void DoctorThirScene::gotoKillVirus() {
     joystick_->setScale(0);
     joystick_->run(sequence(delay(0.6f), eased(ease::inOut(2), scaleTo(0.3f, 1))));
     showJoyStickHelpAnimation();
+    searchNode_->setCleanType(CleanType::VirusSearch);
 
     // Outside the lens the player sees the same pet without its germ.
     auto* mask = Layer::create();
@@ -81,7 +82,7 @@ void DoctorThirScene::joyStickerWillRelease(JoystickSprite*) {
         searchNode_->setMagnifierMoveSpeed({});
 }
 
-void DoctorThirScene::cleanWillOneBeginOfType(CleanProcessedNode*) {
+void DoctorThirScene::cleanWillOneBeginOfType(CleanProcessedNode*, CleanType) {
     if (searchNode_)
         searchNode_->hideGarbageHint();
 }

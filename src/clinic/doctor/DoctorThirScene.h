@@ -21,7 +21,7 @@ public:
     void joyStickerWillActive(JoystickSprite*) override;
     void joyStickerUpdate(JoystickSprite* joystick) override;
     void joyStickerWillRelease(JoystickSprite*) override;
-    void cleanWillOneBeginOfType(CleanProcessedNode*) override;
+    void cleanWillOneBeginOfType(CleanProcessedNode*, CleanType) override;
     void cleanProcessedNodeFoundVirus(CleanProcessedNode*) override;
 
 private:

@@ -86,9 +86,16 @@ void MiniGameSortingScene::SortInitOneActor() {
 }
 
 bool MiniGameSortingScene::touchBegan(const Touch& touch) {
-    if (!busy_)
+    if (!busy_ && !lockingFinger_)
         swipingFinger_ = touch.finger;
     return true;
+}
+
+void MiniGameSortingScene::touchEnded(const Touch& touch) {
+    if (lockingFinger_ == touch.finger)
+        lockingFinger_.reset();
+    if (swipingFinger_ == touch.finger)
+        swipingFinger_.reset();
 }
 
 void MiniGameSortingScene::touchMoved(const Touch& touch) {
@@ -97,6 +104,7 @@ void MiniGameSortingScene::touchMoved(const Touch& touch) {
         touch.start.x >= kSwipeStartsLeftOf)
         return;
     swipingFinger_.reset();
+    lockingFinger_ = touch.finger;
     busy_ = true;
     run(sequence(delay(kReactionSeconds), call(this, [this] { busy_ = false; })));
     const bool belongsRight = kBoxes[queue_.front().box].place.x > 0.5f;

@@ -21,6 +21,8 @@ private:
     void play() override;
     bool touchBegan(const engine::Touch& touch) override;
     void touchMoved(const engine::Touch& touch) override;
+    void touchEnded(const engine::Touch& touch) override;
+    void touchCancelled(const engine::Touch& touch) override { touchEnded(touch); }
 
     int openBoxes() const;
     void showOpenBoxes();
@@ -36,5 +38,7 @@ private:
     std::vector<engine::Sprite*> boxes_;
     std::deque<SortActor> queue_;
     std::optional<int> swipingFinger_;
+    /// The finger whose swipe was answered. Until it lifts, no other touch can swipe.
+    std::optional<int> lockingFinger_;
     bool busy_ = false;
 };

@@ -126,6 +126,28 @@ TEST(FeedingRoom, BringsTheBarBackWhenEachUseEnds) {
     }
 }
 
+TEST(FeedingRoom, AGivenToyIsHomeAtOnceAndCoveredByTheBarUntilTheSmileEnds) {
+    Player player;
+    player.open("VQ_BabyCare");
+    way::chooseGroup(player, 1);
+    const std::string toy = way::barIcon(1, 0);
+    const Rect home = findPicture(toy)->box;
+    player.drag(toy, {160, 170});
+    player.drag(toy, {280, 120}); // Away from the pet.
+    EXPECT_EQ(findPicture(toy)->box, home);
+    EXPECT_TRUE(findPicture(toy)->node->isTouchEnabled()); // It is the bar that holds it.
+
+    // The smile lasts 2.4 s from the drop, and the second drag took 0.25 s of it.
+    const auto* bar = findNode<ItemsBarSprite>();
+    player.wait(2.1);
+    EXPECT_FALSE(bar->getEnabled());
+    player.wait(0.1);
+    EXPECT_TRUE(bar->getEnabled());
+    player.drag(toy, {160, 170});
+    player.wait(0.5);
+    EXPECT_TRUE(shows("body_kx_cat_2.png")) << "it is given again";
+}
+
 TEST(FeedingRoom, BringsTheBarBackWhenAToyInterruptsTheChewingAndPaysOnlyForWhatWasUsed) {
     Player player;
     player.open("VQ_BabyCare");

@@ -1,4 +1,5 @@
 #include "bridge/ZQAD.h"
+#include "clinic/doctor/germs/CleanProcessedNode.h"
 #include "clinic/doctor/germs/JoystickSprite.h"
 #include "clinic/doctor/germs/KillVirusProcessNode.h"
 #include "clinic/doctor/germs/MagnifierMaskLayer.h"
@@ -37,6 +38,34 @@ TEST(GermHunt, TheJoystickKeepsItsKnobInTheRing) {
     joystick->returnToCenter();
     player.move({160, 100});
     EXPECT_NEAR(distance(Target(kKnob).locate(), {160, 240}), 0, 0.01);
+}
+
+TEST(GermHunt, OnlyGermsAreHiddenAndEachOneMarkedIsReportedWithTheSearchsType) {
+    using CleanType = CleanProcessedNode::CleanType;
+    struct Reports : CleanProcessedNodeDelegate {
+        void cleanIsOneDownOfType(CleanProcessedNode* search, CleanType type) override {
+            seen.emplace_back(search, type);
+        }
+        void cleanProcessedNodeFoundVirus(CleanProcessedNode*) override {}
+        std::vector<std::pair<CleanProcessedNode*, CleanType>> seen;
+    } reports;
+
+    Player player;
+    CleanProcessedNode* search = nullptr;
+    show(player, [&] { return search = CleanProcessedNode::create(); });
+    using enum GarbageInfo::GarbageType;
+    search->loadGarbagesInfo({{Germ, "", {0.2, 0.2}}, {Dust, "", {0.5, 0.5}}, {Germ, "", {0.8, 0.8}}});
+    search->setDelegate(&reports);
+    search->setCleanType(CleanType::VirusSearch);
+    const std::vector<Node*> germs(search->children().begin(), search->children().end());
+    ASSERT_EQ(germs.size(), 2u);
+
+    search->setGarbageIsFixed(germs[0]);
+    EXPECT_FALSE(search->cleanIsAllDone());
+    search->setGarbageIsFixed(germs[1]);
+    EXPECT_TRUE(search->cleanIsAllDone());
+    EXPECT_THAT(reports.seen, testing::Each(testing::Pair(search, CleanType::VirusSearch)));
+    EXPECT_EQ(reports.seen.size(), 2u);
 }
 
 TEST(GermHunt, TheGermShowsOnlyThroughTheLensWhichStaysOnScreen) {

@@ -108,7 +108,7 @@ void CleanProcessedNode::setGarbageIsFixed(const Node* sprite) {
     for (Germ& germ : germs_)
         germ.found = germ.found || germ.sprite == sprite;
     if (delegate_)
-        delegate_->cleanIsOneDownOfType(this);
+        delegate_->cleanIsOneDownOfType(this, cleanType_);
 }
 
 bool CleanProcessedNode::cleanIsAllDone() const {

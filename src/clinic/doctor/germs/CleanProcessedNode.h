@@ -10,20 +10,28 @@ class MagnifierMaskLayer;
 
 class CleanProcessedNodeDelegate : public virtual engine::Tracked {
 public:
+    /// What a search looks for, which its reports pass on.
+    enum class CleanType { VirusSearch };
+
     /// A germ is about to be treated.
-    virtual void cleanWillOneBeginOfType(CleanProcessedNode*) {}
+    virtual void cleanWillOneBeginOfType(CleanProcessedNode*, CleanType) {}
     /// A germ was marked by `setGarbageIsFixed`.
-    virtual void cleanIsOneDownOfType(CleanProcessedNode*) {}
+    virtual void cleanIsOneDownOfType(CleanProcessedNode*, CleanType) {}
     /// Every germ is treated.
-    virtual void cleanIsAlldownOfType(CleanProcessedNode*) {}
+    virtual void cleanIsAlldownOfType(CleanProcessedNode*, CleanType) {}
     virtual void cleanProcessedNodeFoundVirus(CleanProcessedNode* search) = 0;
 };
 
 class CleanProcessedNode : public engine::Node {
 public:
+    using CleanType = CleanProcessedNodeDelegate::CleanType;
+
     static CleanProcessedNode* create() { return engine::make<CleanProcessedNode>(); }
     CleanProcessedNode();
 
+    CleanType getCleanType() const { return cleanType_; }
+    /// Only germs are ever loaded, so no other kind of dirt is left for the search to hide.
+    void setCleanType(CleanType type) { cleanType_ = type; }
     CleanProcessedNodeDelegate* getDelegate() const { return delegate_; }
     void setDelegate(CleanProcessedNodeDelegate* delegate) { delegate_ = delegate; }
 
@@ -44,7 +52,8 @@ public:
     void setGarbageIsFixed(const engine::Node* sprite);
     /// Two germs or more have been found.
     bool cleanIsAllDone() const;
-    /// The search shows no hint over a germ, so there is none to hide.
+    /// The search shows no hint over a germ, so there is none to show or hide.
+    void showGarbageHint() {}
     void hideGarbageHint() {}
 
 protected:
@@ -60,6 +69,7 @@ private:
     void closeInOn(engine::Sprite* germ);
     engine::Point offScreen() const;
 
+    CleanType cleanType_ = CleanType::VirusSearch;
     engine::Weak<CleanProcessedNodeDelegate> delegate_;
     std::vector<Germ> germs_;
     engine::Sprite* magnifier_ = nullptr;
