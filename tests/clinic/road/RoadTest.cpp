@@ -13,6 +13,8 @@
 
 #include <fmt/core.h>
 
+#include <ranges>
+
 using namespace engine;
 using testing::Contains;
 using testing::IsEmpty;
@@ -22,6 +24,12 @@ namespace {
 
 constexpr std::string_view kToSettlement = "new/ui/ui_nextbtn.png";
 constexpr std::string_view kAccept = "new/ui/ui_next.png";
+/// Along the result display's top, in the host methods that they call.
+constexpr std::pair<std::string_view, std::string_view> kTopButtons[] = {
+    {"new/ui/ui_fxan.png", "shareImage"},
+    {"new/ui/ui_btnn_1.png", "showCBMoreGames"},
+    {"new/ui/ui_playt.png", "openZibboUrl"},
+    {"extensions/adModule/chargeBoost/ui_battery_icon.png", "showChargingBoostAlert"}};
 
 int coins() {
     return CoinService::instance()->getRemainCoins();
@@ -232,6 +240,33 @@ TEST(Settlement, OpensOverTheDisplaysButtonsWithItsRowsAndFiguresInPlace) {
         ASSERT_NE(figure, onScreen.end()) << text;
         EXPECT_NEAR(figure->box.center().x, bar.x + bar.width * across, 0.01) << text;
     }
+}
+
+/// The top buttons stand above the settlement and its dim, and take no touch while it is open.
+TEST(Settlement, OpensUnderTheTopButtonsAndHoldsTheirTouches) {
+    Player player(withPixels());
+    player.open("NewDisplayScene", 4);
+    player.wait(8); // For the confetti to fall.
+    const auto colourOf = [&](std::string_view picture) {
+        return player.colorAt(findPicture(picture)->box.center());
+    };
+    std::vector<Color> undimmed;
+    for (const auto& [button, method] : kTopButtons | std::views::take(3)) // The battery turns.
+        undimmed.push_back(colourOf(button));
+    const Color display = colourOf(kToSettlement);
+
+    way::press(player, kToSettlement);
+    player.wait(2);
+    for (int i = 0; i < std::ssize(undimmed); ++i)
+        EXPECT_EQ(colourOf(kTopButtons[i].first), undimmed[i]) << kTopButtons[i].first;
+    EXPECT_LT(colourOf(kToSettlement).g, display.g) << "the display lies under the dim";
+
+    player.host().takeCalls();
+    for (const auto& [button, method] : kTopButtons) {
+        player.tap(button);
+        EXPECT_EQ(player.host().countOf(method), 0) << button;
+    }
+    EXPECT_TRUE(shows("new/ui/ui_js_kuang_1.png"));
 }
 
 TEST(Settlement, RetryNeitherPaysNorAdvances) {
