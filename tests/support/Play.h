@@ -21,3 +21,15 @@ inline constexpr engine::Size kFrameSizes[] = {{640, 960}, {640, 1136}, {640, 13
 inline PlayerOptions withPixels(engine::Size frameSize = kFrameSizes[0]) {
     return {.display = PlayerOptions::Display::Offscreen, .frameSize = frameSize};
 }
+
+/// The pixels of the frame that change when the node is hidden, with a player made `withPixels`.
+inline std::vector<bool> pixelsOf(Player& player, engine::Node* node) {
+    const engine::Image with = player.image();
+    node->setVisible(false);
+    const engine::Image without = player.image();
+    node->setVisible(true);
+    std::vector<bool> drawn(with.pixels.size());
+    std::transform(with.pixels.begin(), with.pixels.end(), without.pixels.begin(), drawn.begin(),
+                   std::not_equal_to{});
+    return drawn;
+}

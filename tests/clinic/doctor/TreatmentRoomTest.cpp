@@ -54,18 +54,6 @@ void PrintTo(const Reading& reading, std::ostream* out) {
     *out << reading.display;
 }
 
-/// The pixels of the frame that change when the node is hidden.
-std::vector<bool> pixelsOf(Player& player, Node* node) {
-    const Image with = player.image();
-    node->setVisible(false);
-    const Image without = player.image();
-    node->setVisible(true);
-    std::vector<bool> drawn(with.pixels.size());
-    std::transform(with.pixels.begin(), with.pixels.end(), without.pixels.begin(), drawn.begin(),
-                   std::not_equal_to{});
-    return drawn;
-}
-
 class Readings : public TestWithParam<std::tuple<Reading, int>> {};
 
 /// A reading stands at its place beside the pet on every screen, and draws nothing where a title bar button
