@@ -1,5 +1,6 @@
 // From the title to the doors, and from the result display back to the maps.
 #include "clinic/road/Doors.h"
+#include "clinic/road/NewAccountLayer.h"
 #include "clinic/road/WorkPlaceRooms.h"
 #include "engine/core/Clock.h"
 #include "engine/io/SaveFolder.h"
@@ -267,6 +268,43 @@ TEST(Settlement, OpensUnderTheTopButtonsAndHoldsTheirTouches) {
         EXPECT_EQ(player.host().countOf(method), 0) << button;
     }
     EXPECT_TRUE(shows("new/ui/ui_js_kuang_1.png"));
+}
+
+/// On the shortest screen nothing of the settlement shows under a top button, even with the battery at the
+/// height of its pulse and turned to its widest. Only the mini-game button at the window's edge lies under
+/// it.
+TEST(Settlement, ClearsTheTopButtonsOnTheShortestScreen) {
+    Player player(withPixels());
+    markUsed({0, 1, 4});
+    player.open("NewDisplayScene", 4);
+    way::press(player, kToSettlement);
+    player.wait(3);
+    Node* settlement = findNode<NewAccountLayer>();
+    ASSERT_NE(settlement, nullptr);
+    Node* battery = findPicture(kTopButtons[3].first)->node.get();
+    battery->stopAllActions();
+    battery->setScale(1);
+    battery->setRotation(45);
+
+    const int width = static_cast<int>(kFrameSizes[0].width);
+    for (const auto& [button, method] : kTopButtons) {
+        Node* node = findPicture(button)->node.get();
+        node->setVisible(false);
+        const auto bySettlement = pixelsOf(player, settlement);
+        node->setVisible(true);
+        const auto byButton = pixelsOf(player, node);
+        // Where both draw, in pixels from the top left.
+        int left = width, right = -1, top = std::ssize(byButton), bottom = -1;
+        for (int i = 0; i < std::ssize(byButton); ++i) {
+            if (bySettlement[i] && byButton[i]) {
+                left = std::min(left, i % width), right = std::max(right, i % width);
+                top = std::min(top, i / width), bottom = std::max(bottom, i / width);
+            }
+        }
+        EXPECT_LT(right, 0) << button << " shares " << (right - left + 1) / 2.0 << " x "
+                            << (bottom - top + 1) / 2.0 << " points with it, " << top / 2.0
+                            << " below the window's top";
+    }
 }
 
 TEST(Settlement, RetryNeitherPaysNorAdvances) {
