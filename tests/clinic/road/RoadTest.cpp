@@ -212,7 +212,7 @@ TEST(Settlement, PaysForTheUsedToolsAndAdvancesOnce) {
     EXPECT_EQ(store().getInt("MaxUnlockSubLevel1"), 5);
 }
 
-TEST(Settlement, OpensOverTheDisplaysButtonsWithItsRowsAndFiguresInPlace) {
+TEST(Settlement, OpensBesideTheDisplaysButtonsWithItsRowsAndFiguresInPlace) {
     Player player;
     markUsed({0, 1, 4});
     player.open("NewDisplayScene", 4);
