@@ -56,8 +56,8 @@ show_bath() {
 }
 
 enter_bath() { show_bath && click 250 338; }
-leave_by_book() { click 30 150 && click 160 419; }
-accept_coins() { click 160 432 && click 244 402; }
+leave_by_book() { click 30 150 && click 160 393; }
+accept_coins() { click 160 432 && click 244 376; }
 
 start() {
     : >"$work/game.log"

@@ -13,25 +13,35 @@
 
 using namespace engine;
 
-NewDisplayScene::NewDisplayScene(Node* pet)
+/// The top layers stand above the display, and so above the settlement that opens in it.
+Scene* NewDisplayScene::scene(Node* pet) {
+    auto* scene = Scene::create();
+    const TopLayers top{.left = addPinnedLayer(scene, anchor::topLeft, 1),
+                        .right = addPinnedLayer(scene, anchor::topRight, 1),
+                        .centre = addPinnedLayer(scene, anchor::top, 1)};
+    scene->addChild(make<NewDisplayScene>(pet, top), 0);
+    return scene;
+}
+
+NewDisplayScene::NewDisplayScene(Node* pet, TopLayers top)
     : PetDisplay(pet, "NewDisplayScene"), subLevel_(HallService::instance()->getCurrentSubLevel()) {
     addButton(this, {"new/ui/ui_nextbtn.png"}, fraction(0.5, 0.1),
               {this, &NewDisplayScene::replayButtonCallback}, {.sound = kMainButtonSound, .z = 1});
-    addTopButtons();
+    addTopButtons(top);
 }
 
 /// They stand on one line, four fifths up the design size.
-void NewDisplayScene::addTopButtons() {
-    auto* top = addPinnedLayer(this, anchor::top, 1);
-    addPortalButton(top, {"new/ui/ui_playt.png"}, kSizeDevice.at(0.05, 0.8),
+void NewDisplayScene::addTopButtons(TopLayers top) {
+    addPortalButton(top.left, {"new/ui/ui_playt.png"}, kSizeDevice.at(0.05, 0.8),
                     {.radius = 0.9f, .startDelay = 2, .centre = fraction(0.5, 0.55)})
         ->setAnchor(anchor::bottomLeft);
-    addButton(top, {"new/ui/ui_btnn_1.png", "new/ui/ui_btnn_2.png"}, kSizeDevice.at(0.45, 0.8),
-              {this, &PetDisplay::moreGamesClick}, {.anchor = anchor::bottom});
-    addAt(top, vx::ChargingBoostNode::create(true), kSizeDevice.at(0.65, 0.85), 1000);
+    addButton(top.centre, {"new/ui/ui_btnn_1.png", "new/ui/ui_btnn_2.png"}, kSizeDevice.at(0.45, 0.8),
+              {this, &PetDisplay::moreGamesClick}, {.z = 1, .anchor = anchor::bottom});
+    addAt(top.centre, vx::ChargingBoostNode::create(true), kSizeDevice.at(0.65, 0.85), 1000);
 
-    auto* share = addButton(top, {"new/ui/ui_fxan.png"}, {}, {this, &NewDisplayScene::saveButtonCallback},
-                            {.sound = kMainButtonSound});
+    auto* share =
+        addButton(top.right, {"new/ui/ui_fxan.png"}, {}, {this, &NewDisplayScene::saveButtonCallback},
+                  {.sound = kMainButtonSound, .z = 1});
     share->setScale(0.8f);
     share->setPosition(kSizeDevice.at(0.95, 0.8) + share->size().at(-0.5, 0.4) + Point{10, 0});
 }

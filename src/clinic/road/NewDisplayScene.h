@@ -8,13 +8,17 @@
 class NewDisplayScene : public PetDisplay {
 public:
     /// `pet` is the finished pet on its background.
-    static engine::Scene* scene(engine::Node* pet) {
-        return engine::Scene::create(engine::make<NewDisplayScene>(pet));
-    }
-    explicit NewDisplayScene(engine::Node* pet);
+    static engine::Scene* scene(engine::Node* pet);
+
+    /// Layers of the design size hung from the window's top corners and the middle of its top edge.
+    struct TopLayers {
+        engine::Layer *left, *right, *centre;
+    };
+    /// The top layers hold the buttons that stand along the window's top.
+    NewDisplayScene(engine::Node* pet, TopLayers top);
 
 private:
-    void addTopButtons();
+    void addTopButtons(TopLayers top);
     /// Shares a snapshot.
     void saveButtonCallback();
     /// Opens the settlement.

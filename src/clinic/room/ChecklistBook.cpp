@@ -24,7 +24,7 @@ constexpr std::string_view kCover = "new/ui/ui_js_kuang_cover.png";
 constexpr std::string_view kCoverTick = "new/ui/ui_js_kuang_tick.png";
 constexpr int kCoverZ = 5;
 /// Where the cover's ticks sit, from its bottom-left corner, top box first.
-constexpr Point kCoverTicks[] = {{67, 215}, {67, 141}, {67, 67}};
+constexpr Point kCoverTicks[] = {{65, 188}, {65, 126}, {65, 64}};
 constexpr float kIconScale = 0.2f;
 constexpr int kMoveTag = 1;
 constexpr int kWiggleTag = 2;

@@ -212,18 +212,6 @@ TEST(GroomingRoom, TheCloseUpsBodyCoversTheBackgroundOnEveryWindow) {
     }
 }
 
-/// The pixels that change on the screen when the node is hidden.
-std::vector<bool> drawnBy(Player& player, Node* node) {
-    const Image with = player.image();
-    node->setVisible(false);
-    const Image without = player.image();
-    node->setVisible(true);
-    std::vector<bool> drawn(with.pixels.size());
-    std::transform(with.pixels.begin(), with.pixels.end(), without.pixels.begin(), drawn.begin(),
-                   std::not_equal_to{});
-    return drawn;
-}
-
 class CloseUps : public TestWithParam<int> {};
 
 /// The face is found by the ink of its eyes and mouth in the body's picture. On every window the paws, their
@@ -253,7 +241,7 @@ TEST_P(CloseUps, ThePawsAndTheButtonsLeaveTheFaceClear) {
         paws->setVisible(false);
         buttons->setVisible(false);
         const Image screen = player.image();
-        const std::vector<bool> byBody = drawnBy(player, body);
+        const std::vector<bool> byBody = pixelsOf(player, body);
         int left = screen.width, top = screen.height, right = -1, bottom = -1;
         for (int y = 0; y < screen.height; ++y)
             for (int x = 0; x < screen.width; ++x)
@@ -266,7 +254,7 @@ TEST_P(CloseUps, ThePawsAndTheButtonsLeaveTheFaceClear) {
         buttons->setVisible(true);
 
         for (Node* near : {paws, buttons}) {
-            const std::vector<bool> drawn = drawnBy(player, near);
+            const std::vector<bool> drawn = pixelsOf(player, near);
             int inside = 0;
             for (int y = std::max(top, 0); y <= std::min(bottom, screen.height - 1); ++y)
                 for (int x = std::max(left, 0); x <= std::min(right, screen.width - 1); ++x)

@@ -44,18 +44,6 @@ TEST_P(EveryWindow, EachPetIsCuredAndPays120) {
 }
 INSTANTIATE_TEST_SUITE_P(TreatmentRoom, EveryWindow, Combine(ValuesIn(kRooms), Range(0, 3)));
 
-/// The pixels of the frame that change when the node is hidden.
-std::vector<bool> pixelsOf(Player& player, Node* node) {
-    const Image with = player.image();
-    node->setVisible(false);
-    const Image without = player.image();
-    node->setVisible(true);
-    std::vector<bool> drawn(with.pixels.size());
-    std::transform(with.pixels.begin(), with.pixels.end(), without.pixels.begin(), drawn.begin(),
-                   std::not_equal_to{});
-    return drawn;
-}
-
 /// In design points, the box round what the node draws.
 Rect drawnBox(Player& player, Node* node) {
     const auto drawn = pixelsOf(player, node);

@@ -69,13 +69,8 @@ TEST_F(Pets, ASickPetAlwaysHasSomethingToTreatAndEverySpotComesUp) {
 }
 
 /// How many pixels change when the node is hidden.
-int pixelsOf(Player& player, Node* node) {
-    const Image with = player.image();
-    node->setVisible(false);
-    const Image without = player.image();
-    node->setVisible(true);
-    return std::transform_reduce(with.pixels.begin(), with.pixels.end(), without.pixels.begin(), 0,
-                                 std::plus{}, std::not_equal_to{});
+int countPixelsOf(Player& player, Node* node) {
+    return static_cast<int>(std::ranges::count(pixelsOf(player, node), true));
 }
 
 TEST(SickPets, MostOfEverySymptomShowsOnEveryPet) {
@@ -90,9 +85,10 @@ TEST(SickPets, MostOfEverySymptomShowsOnEveryPet) {
         player.step(2);
         for (const auto& symptoms : {pet->redBumps, pet->wounds, pet->glassShards}) {
             for (Node* symptom : symptoms) {
-                const int seen = pixelsOf(player, symptom);
+                const int seen = countPixelsOf(player, symptom);
                 symptom->setZ(100);
-                EXPECT_GT(seen, pixelsOf(player, symptom) / 2) << petWord(kind) << " at x " << symptom->x();
+                EXPECT_GT(seen, countPixelsOf(player, symptom) / 2)
+                    << petWord(kind) << " at x " << symptom->x();
             }
         }
     }

@@ -1,5 +1,6 @@
 // From the title to the doors, and from the result display back to the maps.
 #include "clinic/road/Doors.h"
+#include "clinic/road/NewAccountLayer.h"
 #include "clinic/road/WorkPlaceRooms.h"
 #include "engine/core/Clock.h"
 #include "engine/io/SaveFolder.h"
@@ -13,6 +14,8 @@
 
 #include <fmt/core.h>
 
+#include <ranges>
+
 using namespace engine;
 using testing::Contains;
 using testing::IsEmpty;
@@ -22,6 +25,12 @@ namespace {
 
 constexpr std::string_view kToSettlement = "new/ui/ui_nextbtn.png";
 constexpr std::string_view kAccept = "new/ui/ui_next.png";
+/// Along the result display's top, in the host methods that they call.
+constexpr std::pair<std::string_view, std::string_view> kTopButtons[] = {
+    {"new/ui/ui_fxan.png", "shareImage"},
+    {"new/ui/ui_btnn_1.png", "showCBMoreGames"},
+    {"new/ui/ui_playt.png", "openZibboUrl"},
+    {"extensions/adModule/chargeBoost/ui_battery_icon.png", "showChargingBoostAlert"}};
 
 int coins() {
     return CoinService::instance()->getRemainCoins();
@@ -203,7 +212,7 @@ TEST(Settlement, PaysForTheUsedToolsAndAdvancesOnce) {
     EXPECT_EQ(store().getInt("MaxUnlockSubLevel1"), 5);
 }
 
-TEST(Settlement, OpensOverTheDisplaysButtonsWithItsRowsAndFiguresInPlace) {
+TEST(Settlement, OpensBesideTheDisplaysButtonsWithItsRowsAndFiguresInPlace) {
     Player player;
     markUsed({0, 1, 4});
     player.open("NewDisplayScene", 4);
@@ -231,6 +240,70 @@ TEST(Settlement, OpensOverTheDisplaysButtonsWithItsRowsAndFiguresInPlace) {
         const auto figure = std::ranges::find(onScreen, std::string(text), &Shown::text);
         ASSERT_NE(figure, onScreen.end()) << text;
         EXPECT_NEAR(figure->box.center().x, bar.x + bar.width * across, 0.01) << text;
+    }
+}
+
+/// The top buttons stand above the settlement and its dim, and take no touch while it is open.
+TEST(Settlement, OpensUnderTheTopButtonsAndHoldsTheirTouches) {
+    Player player(withPixels());
+    player.open("NewDisplayScene", 4);
+    player.wait(8); // For the confetti to fall.
+    const auto colourOf = [&](std::string_view picture) {
+        return player.colorAt(findPicture(picture)->box.center());
+    };
+    std::vector<Color> undimmed;
+    for (const auto& [button, method] : kTopButtons | std::views::take(3)) // The battery turns.
+        undimmed.push_back(colourOf(button));
+    const Color display = colourOf(kToSettlement);
+
+    way::press(player, kToSettlement);
+    player.wait(2);
+    for (int i = 0; i < std::ssize(undimmed); ++i)
+        EXPECT_EQ(colourOf(kTopButtons[i].first), undimmed[i]) << kTopButtons[i].first;
+    EXPECT_LT(colourOf(kToSettlement).g, display.g) << "the display lies under the dim";
+
+    player.host().takeCalls();
+    for (const auto& [button, method] : kTopButtons) {
+        player.tap(button);
+        EXPECT_EQ(player.host().countOf(method), 0) << button;
+    }
+    EXPECT_TRUE(shows("new/ui/ui_js_kuang_1.png"));
+}
+
+/// On the shortest screen nothing of the settlement shows under a top button, even with the battery at the
+/// height of its pulse and turned to its widest. Only the mini-game button at the window's edge lies under
+/// it.
+TEST(Settlement, ClearsTheTopButtonsOnTheShortestScreen) {
+    Player player(withPixels());
+    markUsed({0, 1, 4});
+    player.open("NewDisplayScene", 4);
+    way::press(player, kToSettlement);
+    player.wait(3);
+    Node* settlement = findNode<NewAccountLayer>();
+    ASSERT_NE(settlement, nullptr);
+    Node* battery = findPicture(kTopButtons[3].first)->node.get();
+    battery->stopAllActions();
+    battery->setScale(1);
+    battery->setRotation(45);
+
+    const int width = static_cast<int>(kFrameSizes[0].width);
+    for (const auto& [button, method] : kTopButtons) {
+        Node* node = findPicture(button)->node.get();
+        node->setVisible(false);
+        const auto bySettlement = pixelsOf(player, settlement);
+        node->setVisible(true);
+        const auto byButton = pixelsOf(player, node);
+        // Where both draw, in pixels from the top left.
+        int left = width, right = -1, top = std::ssize(byButton), bottom = -1;
+        for (int i = 0; i < std::ssize(byButton); ++i) {
+            if (bySettlement[i] && byButton[i]) {
+                left = std::min(left, i % width), right = std::max(right, i % width);
+                top = std::min(top, i / width), bottom = std::max(bottom, i / width);
+            }
+        }
+        EXPECT_LT(right, 0) << button << " shares " << (right - left + 1) / 2.0 << " x "
+                            << (bottom - top + 1) / 2.0 << " points with it, " << top / 2.0
+                            << " below the window's top";
     }
 }
 
