@@ -4,9 +4,10 @@
 #include "clinic/pet/SickPet.h"
 #include "drive/Opener.h"
 #include "engine/core/Random.h"
+#include "support/Drawn.h"
 #include "support/Play.h"
 
-#include <numeric>
+#include <algorithm>
 #include <set>
 
 using namespace engine;
@@ -69,13 +70,8 @@ TEST_F(Pets, ASickPetAlwaysHasSomethingToTreatAndEverySpotComesUp) {
 }
 
 /// How many pixels change when the node is hidden.
-int pixelsOf(Player& player, Node* node) {
-    const Image with = player.image();
-    node->setVisible(false);
-    const Image without = player.image();
-    node->setVisible(true);
-    return std::transform_reduce(with.pixels.begin(), with.pixels.end(), without.pixels.begin(), 0,
-                                 std::plus{}, std::not_equal_to{});
+int pixelCount(Player& player, Node* node) {
+    return static_cast<int>(std::ranges::count(way::pixelsOf(player, node), true));
 }
 
 TEST(SickPets, MostOfEverySymptomShowsOnEveryPet) {
@@ -90,9 +86,9 @@ TEST(SickPets, MostOfEverySymptomShowsOnEveryPet) {
         player.step(2);
         for (const auto& symptoms : {pet->redBumps, pet->wounds, pet->glassShards}) {
             for (Node* symptom : symptoms) {
-                const int seen = pixelsOf(player, symptom);
+                const int seen = pixelCount(player, symptom);
                 symptom->setZ(100);
-                EXPECT_GT(seen, pixelsOf(player, symptom) / 2) << petWord(kind) << " at x " << symptom->x();
+                EXPECT_GT(seen, pixelCount(player, symptom) / 2) << petWord(kind) << " at x " << symptom->x();
             }
         }
     }
