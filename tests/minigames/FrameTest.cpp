@@ -7,6 +7,7 @@
 #include "minigames/frame/MiniGameReminder.h"
 #include "minigames/frame/MiniGameService.h"
 #include "minigames/frame/Offers.h"
+#include "support/Drawn.h"
 #include "support/MiniGameWays.h"
 #include "support/Play.h"
 
@@ -282,6 +283,23 @@ TEST_F(MiniGames, WhileTheFingerThatSwipedIsDownASecondFingerSortsNothing) {
     swipeBothWays(player, 100);
     EXPECT_EQ(score(), answered + 1);
 }
+
+class SortingFront : public testing::TestWithParam<int> {};
+
+/// The frame of the front place shows round the front toy, on the shortest and the tallest window.
+TEST_P(SortingFront, ShowsAtItsPlace) {
+    Player player(withPixels(kFrameSizes[GetParam()]));
+    player.open("MiniGameSortingScene");
+    player.waitFor(way::isPlaying);
+    Node* front = findPicture(MiniGameUtil::getSortingPath("kuang.png"))->node.get();
+    EXPECT_NEAR(
+        distance(front->worldBox().center(), front->parent()->toWorld(kMiniGameSizeDevice.at(0.5, 0.2))), 0,
+        0.01);
+    const way::Fill fill = way::fillOf(player, front);
+    EXPECT_LT(fill.offset.length(), 2);
+    EXPECT_LT(std::max(fill.margin.width, fill.margin.height), 12);
+}
+INSTANTIATE_TEST_SUITE_P(MiniGames, SortingFront, testing::Values(0, 2));
 
 TEST_F(MiniGames, AMismatchCostsAPointAndAThirdCardWaits) {
     start("MiniGameCardMemoryLayer");

@@ -30,15 +30,3 @@ inline PlayerOptions withPixels(engine::Size frameSize = kFrameSizes[0]) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");                                                          \
     ASSERT_EXIT((alarm(2), statement, std::_Exit(0)), testing::ExitedWithCode(0), "")                        \
         << #statement << " never ends"
-
-/// The pixels of the frame that change when the node is hidden, with a player made `withPixels`.
-inline std::vector<bool> pixelsOf(Player& player, engine::Node* node) {
-    const engine::Image with = player.image();
-    node->setVisible(false);
-    const engine::Image without = player.image();
-    node->setVisible(true);
-    std::vector<bool> drawn(with.pixels.size());
-    std::transform(with.pixels.begin(), with.pixels.end(), without.pixels.begin(), drawn.begin(),
-                   std::not_equal_to{});
-    return drawn;
-}

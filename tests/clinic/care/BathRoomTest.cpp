@@ -5,6 +5,7 @@
 #include "state/GameSharedService.h"
 #include "support/BathWay.h"
 #include "support/DoctorWay.h"
+#include "support/Drawn.h"
 #include "support/Play.h"
 
 #include <fmt/core.h>
@@ -241,7 +242,7 @@ TEST_P(CloseUps, ThePawsAndTheButtonsLeaveTheFaceClear) {
         paws->setVisible(false);
         buttons->setVisible(false);
         const Image screen = player.image();
-        const std::vector<bool> byBody = pixelsOf(player, body);
+        const std::vector<bool> byBody = way::pixelsOf(player, body);
         int left = screen.width, top = screen.height, right = -1, bottom = -1;
         for (int y = 0; y < screen.height; ++y)
             for (int x = 0; x < screen.width; ++x)
@@ -254,7 +255,7 @@ TEST_P(CloseUps, ThePawsAndTheButtonsLeaveTheFaceClear) {
         buttons->setVisible(true);
 
         for (Node* near : {paws, buttons}) {
-            const std::vector<bool> drawn = pixelsOf(player, near);
+            const std::vector<bool> drawn = way::pixelsOf(player, near);
             int inside = 0;
             for (int y = std::max(top, 0); y <= std::min(bottom, screen.height - 1); ++y)
                 for (int x = std::max(left, 0); x <= std::min(right, screen.width - 1); ++x)

@@ -6,8 +6,10 @@
 #include "clinic/doctor/germs/VirusSprite.h"
 #include "drive/Opener.h"
 #include "support/DoctorWay.h"
+#include "support/Drawn.h"
 #include "support/Play.h"
 #include "toolkit/Build.h"
+#include "toolkit/MovableButton.h"
 
 using namespace engine;
 using namespace way;
@@ -149,6 +151,30 @@ TEST(GermHunt, TheStageIsDarkButForItsLens) {
                 std::ranges::none_of(above, [at](const Rect& box) { return box.contains(at); })) {
                 EXPECT_LT(brightness(at), 4) << x << ", " << y;
             }
+}
+
+/// The spray bottle fills its picture, so that it rests with its lowest quarter below the screen, and shows
+/// where the finger holds it.
+TEST(GermHunt, TheBottleShowsAtItsPlace) {
+    Player player(withPixels());
+    player.open("KillVirusScene");
+    player.wait(1);
+    auto* bottle = findNode<Pintra::MovableButton>();
+    const Rect box = bottle->worldBox();
+    const Rect resting = way::drawnBox(player, bottle);
+    EXPECT_NEAR(resting.top(), box.top(), 4);
+    EXPECT_LT(resting.y, 0.5) << "its body goes on below the screen's edge";
+
+    // Lifted clear of the game button, with the nozzle aimed outside the lens, where no shot hits, and
+    // without the zoom of a pressed button.
+    bottle->setZoomsOnTouch(false);
+    const Point hold = box.center();
+    player.down(hold);
+    player.move(hold + Point{-60, 60}, 0.3);
+    const way::Fill held = way::fillOf(player, bottle);
+    EXPECT_LT(held.offset.length(), 2);
+    EXPECT_LT(std::max(held.margin.width, held.margin.height), 8);
+    player.up();
 }
 
 TEST(GermHunt, ShotsCountInsideTheCircleBetweenCoolDownsUpToTheTarget) {

@@ -4,6 +4,7 @@
 #include "state/CoinService.h"
 #include "state/PetKind.h"
 #include "support/DoctorWay.h"
+#include "support/Drawn.h"
 #include "support/Play.h"
 #include "toolkit/DesignSize.h"
 
@@ -43,23 +44,6 @@ TEST_P(EveryWindow, EachPetIsCuredAndPays120) {
     }
 }
 INSTANTIATE_TEST_SUITE_P(TreatmentRoom, EveryWindow, Combine(ValuesIn(kRooms), Range(0, 3)));
-
-/// In design points, the box round what the node draws.
-Rect drawnBox(Player& player, Node* node) {
-    const auto drawn = pixelsOf(player, node);
-    const int width = player.image().width;
-    const int height = static_cast<int>(drawn.size()) / width;
-    int left = width, right = -1, top = height, bottom = -1;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            if (drawn[static_cast<std::size_t>(y) * width + x]) {
-                left = std::min(left, x), right = std::max(right, x);
-                top = std::min(top, y), bottom = std::max(bottom, y);
-            }
-    const float scale = static_cast<float>(width) / windowSize().width;
-    return {left / scale, (height - 1 - bottom) / scale, (right - left + 1) / scale,
-            (bottom - top + 1) / scale};
-}
 
 struct Reading {
     std::string room;

@@ -1,3 +1,4 @@
+#include "support/Drawn.h"
 #include "support/Play.h"
 #include "toolkit/VXImageLabelSprite.h"
 
@@ -78,6 +79,17 @@ TEST(OlderCheckUp, TheLampSwitchesAndStaysInItsRange) {
         player.tap("yl_kg_2.png");
         EXPECT_FALSE(shows("yl_dg.png"));
     }
+}
+
+/// The tray fills its picture, so that the page buttons stand on its top edge.
+TEST(OlderCheckUp, TheTrayShowsUpToThePageButtons) {
+    Player player(withPixels());
+    player.open("VQ_BabyDoctor");
+    player.wait(1);
+    Node* tray = findPicture("ys_tool_tp.png")->node.get();
+    const Rect drawn = way::drawnBox(player, tray);
+    EXPECT_NEAR(drawn.top(), tray->worldBox().top(), 1);
+    EXPECT_NEAR(drawn.top(), findPicture("ui_front_3.png")->box.center().y, 1);
 }
 
 } // namespace

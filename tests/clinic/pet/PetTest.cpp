@@ -4,9 +4,10 @@
 #include "clinic/pet/SickPet.h"
 #include "drive/Opener.h"
 #include "engine/core/Random.h"
+#include "support/Drawn.h"
 #include "support/Play.h"
 
-#include <numeric>
+#include <algorithm>
 #include <set>
 
 using namespace engine;
@@ -69,8 +70,8 @@ TEST_F(Pets, ASickPetAlwaysHasSomethingToTreatAndEverySpotComesUp) {
 }
 
 /// How many pixels change when the node is hidden.
-int countPixelsOf(Player& player, Node* node) {
-    return static_cast<int>(std::ranges::count(pixelsOf(player, node), true));
+int pixelCount(Player& player, Node* node) {
+    return static_cast<int>(std::ranges::count(way::pixelsOf(player, node), true));
 }
 
 TEST(SickPets, MostOfEverySymptomShowsOnEveryPet) {
@@ -85,10 +86,9 @@ TEST(SickPets, MostOfEverySymptomShowsOnEveryPet) {
         player.step(2);
         for (const auto& symptoms : {pet->redBumps, pet->wounds, pet->glassShards}) {
             for (Node* symptom : symptoms) {
-                const int seen = countPixelsOf(player, symptom);
+                const int seen = pixelCount(player, symptom);
                 symptom->setZ(100);
-                EXPECT_GT(seen, countPixelsOf(player, symptom) / 2)
-                    << petWord(kind) << " at x " << symptom->x();
+                EXPECT_GT(seen, pixelCount(player, symptom) / 2) << petWord(kind) << " at x " << symptom->x();
             }
         }
     }

@@ -3,7 +3,9 @@
 #include "clinic/road/VX_BonusLayer.h"
 #include "engine/core/Clock.h"
 #include "state/CoinService.h"
+#include "support/Drawn.h"
 #include "support/Play.h"
+#include "toolkit/DesignSize.h"
 
 using namespace engine;
 
@@ -60,5 +62,21 @@ TEST(Bonus, AClockSetBackMakesItDueUntilTenAreTaken) {
     player.open("VXBonusMenuItem");
     EXPECT_FALSE(shows("new/ui/bonus.png"));
 }
+
+class Stall : public testing::TestWithParam<int> {};
+
+/// The stall's sign shows at its place over the boxes, on the shortest and the tallest window.
+TEST_P(Stall, ShowsAtItsPlace) {
+    Player player(withPixels(kFrameSizes[GetParam()]));
+    player.open("VX_BonusLayer");
+    player.wait(1);
+    Node* stall = findPicture("new/ui/sbox.png")->node.get();
+    EXPECT_NEAR(distance(stall->worldBox().center(), stall->parent()->toWorld(kSizeDevice.at(0.5, 0.76))), 0,
+                0.01);
+    const way::Fill fill = way::fillOf(player, stall);
+    EXPECT_LT(fill.offset.length(), 2);
+    EXPECT_LT(std::max(fill.margin.width, fill.margin.height), 20);
+}
+INSTANTIATE_TEST_SUITE_P(Bonus, Stall, testing::Values(0, 2));
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "state/CoinService.h"
 #include "state/GameService.h"
 #include "state/GameSharedService.h"
+#include "support/Drawn.h"
 #include "support/Play.h"
 #include "support/RoadWay.h"
 #include "support/RoomWay.h"
@@ -290,9 +291,9 @@ TEST(Settlement, ClearsTheTopButtonsOnTheShortestScreen) {
     for (const auto& [button, method] : kTopButtons) {
         Node* node = findPicture(button)->node.get();
         node->setVisible(false);
-        const auto bySettlement = pixelsOf(player, settlement);
+        const auto bySettlement = way::pixelsOf(player, settlement);
         node->setVisible(true);
-        const auto byButton = pixelsOf(player, node);
+        const auto byButton = way::pixelsOf(player, node);
         // Where both draw, in pixels from the top left.
         int left = width, right = -1, top = std::ssize(byButton), bottom = -1;
         for (int i = 0; i < std::ssize(byButton); ++i) {

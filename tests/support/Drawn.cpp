@@ -1,0 +1,40 @@
+#include "support/Drawn.h"
+
+#include "engine/scene/Director.h"
+
+#include <algorithm>
+
+using namespace engine;
+
+std::vector<bool> way::pixelsOf(drive::Player& player, Node* node) {
+    const Image with = player.image();
+    node->setVisible(false);
+    const Image without = player.image();
+    node->setVisible(true);
+    std::vector<bool> drawn(with.pixels.size());
+    std::transform(with.pixels.begin(), with.pixels.end(), without.pixels.begin(), drawn.begin(),
+                   std::not_equal_to{});
+    return drawn;
+}
+
+Rect way::drawnBox(drive::Player& player, Node* node) {
+    const auto drawn = pixelsOf(player, node);
+    const int width = player.image().width;
+    const int height = static_cast<int>(drawn.size()) / width;
+    int left = width, right = -1, top = height, bottom = -1;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (drawn[static_cast<std::size_t>(y) * width + x]) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    const float scale = static_cast<float>(width) / windowSize().width;
+    return {left / scale, (height - 1 - bottom) / scale, (right - left + 1) / scale,
+            (bottom - top + 1) / scale};
+}
+
+way::Fill way::fillOf(drive::Player& player, Node* node) {
+    const Rect drawn = drawnBox(player, node);
+    const Rect box = node->worldBox();
+    return {drawn.center() - box.center(), {box.width - drawn.width, box.height - drawn.height}};
+}

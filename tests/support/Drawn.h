@@ -1,0 +1,23 @@
+// What a node draws on the screen, found by hiding it: for tests that a picture shows at its place.
+#pragma once
+
+#include "drive/Player.h"
+
+#include <vector>
+
+namespace way {
+
+/// The pixels of the frame that change when the node is hidden, rows from the top.
+std::vector<bool> pixelsOf(drive::Player& player, engine::Node* node);
+/// In design points of the window, the box round what the node draws.
+engine::Rect drawnBox(drive::Player& player, engine::Node* node);
+
+/// How what a node draws fills its box: how far the middle of the one lies from the other's, and how much of
+/// the box is left empty across and up, in design points.
+struct Fill {
+    engine::Point offset;
+    engine::Size margin;
+};
+Fill fillOf(drive::Player& player, engine::Node* node);
+
+} // namespace way
