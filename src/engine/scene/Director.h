@@ -50,6 +50,10 @@ public:
     void startAnimation() { animating_ = true; }
     bool isAnimating() const { return animating_; }
 
+    /// Takes every scene and the overlay off the stage with their clean-up, and forgets them, as the game
+    /// ends.
+    void takeDown();
+
     /// Asks the main loop to finish.
     void end() { ended_ = true; }
     bool hasEnded() const { return ended_; }
