@@ -138,12 +138,9 @@ void Director::takeDown() {
     stack_.clear();
     leaving_ = running_ = nullptr;
     overlay_ = nullptr;
-    for (const auto& node : nodes) {
-        if (node) {
-            node->leaveStage();
+    for (const auto& node : nodes)
+        if (node)
             node->cleanUp();
-        }
-    }
 }
 
 // Time and input.

@@ -50,8 +50,8 @@ public:
     void startAnimation() { animating_ = true; }
     bool isAnimating() const { return animating_; }
 
-    /// Takes every scene and the overlay off the stage with their clean-up, and forgets them, as the game
-    /// ends.
+    /// Stops the actions and timers of every scene and of the overlay, and lets go of them, as the game ends.
+    /// As when a process ends, no scene is told that it leaves.
     void takeDown();
 
     /// Asks the main loop to finish.
