@@ -82,7 +82,7 @@ SdlPainter::SdlPainter(Owned<SDL_Renderer, SDL_DestroyRenderer> renderer, Size f
 
 SdlPainter::~SdlPainter() {
     if (*liveSurfaces_ > 0)
-        log::error("{} pictures outlive the painter that holds them", *liveSurfaces_);
+        log::error("pictures that outlive their painter: {}", *liveSurfaces_);
 }
 
 std::unique_ptr<Surface> SdlPainter::upload(const Image& image) {
