@@ -1,8 +1,8 @@
 #include "bridge/AppConfig.h"
 
 #include "engine/core/Clock.h"
-#include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
+#include "engine/core/Service.h"
 #include "engine/io/Http.h"
 #include "engine/io/Resources.h"
 #include "engine/io/Store.h"
@@ -59,7 +59,7 @@ std::string_view getResponseResult(const HttpResponse& response) {
 } // namespace
 
 AppConfig* AppConfig::getInstance() {
-    return &immortal<AppConfig>();
+    return &service<AppConfig>();
 }
 
 AppConfig::AppConfig() : cachedVersion_(store().getString(kVersionKey)) {

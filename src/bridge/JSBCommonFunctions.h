@@ -2,11 +2,11 @@
 #pragma once
 
 #include "bridge/WQIAPDelegate.h"
-#include "engine/core/Immortal.h"
+#include "engine/core/Service.h"
 
 class JSBCommonFunctions {
 public:
-    static JSBCommonFunctions* getInstance() { return &engine::immortal<JSBCommonFunctions>(); }
+    static JSBCommonFunctions* getInstance() { return &engine::service<JSBCommonFunctions>(); }
 
     void videoDismiss(int type) { forward(&WQIAPDelegate::videoDismiss, type); }
     void receivedRewardFromBee7(int amount) { forward(&WQIAPDelegate::receivedRewardFromBee7, amount); }

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/Geometry.h"
-#include "engine/core/Immortal.h"
+#include "engine/core/Service.h"
 #include "state/PetKind.h"
 
 #include <array>
@@ -18,7 +18,7 @@ struct HairTuft {
 };
 
 struct GameSharedService {
-    static GameSharedService* getGameInstance() { return &engine::immortal<GameSharedService>(); }
+    static GameSharedService* getGameInstance() { return &engine::service<GameSharedService>(); }
 
     bool musicOn = true;
 

@@ -1,13 +1,13 @@
-// Bases for services of which the process has one, made on first use.
+// Bases for services of which the game has one, made on first use and ended with the game.
 #pragma once
 
-#include "engine/core/Immortal.h"
+#include "engine/core/Service.h"
 
 /// `CoinService::instance()`, for a class that derives from `WQSingleton<CoinService>`.
 template <class T>
 class WQSingleton {
 public:
-    static T* instance() { return &engine::immortal<T>(); }
+    static T* instance() { return &engine::service<T>(); }
 };
 
 namespace vx {
@@ -15,7 +15,7 @@ namespace vx {
 template <class T>
 class Singleton {
 public:
-    static T* getInstance() { return &engine::immortal<T>(); }
+    static T* getInstance() { return &engine::service<T>(); }
 };
 
 } // namespace vx

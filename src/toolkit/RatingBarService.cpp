@@ -2,6 +2,7 @@
 
 #include "bridge/AppConfig.h"
 #include "bridge/ZQSpread.h"
+#include "engine/core/Service.h"
 #include "state/Saved.h"
 #include "toolkit/NotificationScene.h"
 #include "toolkit/RatingBarLayer.h"
@@ -16,10 +17,15 @@ const Saved<std::string> kWasShown{"RatingBarService_IsShow"};
 const Saved<std::string> kWasRated{"RatingBarService_pNotNow"};
 
 /// The prompt's tag on the overlay scene.
-int raingTag = 0;
+int& raingTag() {
+    struct Tag {
+        int value = 0;
+    };
+    return service<Tag>().value;
+}
 
 Node* openPrompt() {
-    return NotificationScene::getInstance()->childByTag(raingTag);
+    return NotificationScene::getInstance()->childByTag(raingTag());
 }
 
 } // namespace
@@ -28,7 +34,7 @@ void RatingBarService::showRating(bool force, float delay) {
     if (!AppConfig::getInstance()->getIsRatingPage() || (!force && kWasShown.get() == "1") || openPrompt())
         return;
     auto* prompt = RatingBarLayer::create();
-    raingTag = NotificationScene::getInstance()->setCenterNode(prompt);
+    raingTag() = NotificationScene::getInstance()->setCenterNode(prompt);
     if (delay > 0.03f)
         prompt->scheduleOnce("showLayer", delay, {prompt, &RatingBarLayer::showLayer});
     else

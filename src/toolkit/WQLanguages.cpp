@@ -1,7 +1,7 @@
 #include "toolkit/WQLanguages.h"
 
 #include "bridge/ZQApplication.h"
-#include "engine/core/Immortal.h"
+#include "engine/core/Service.h"
 #include "engine/io/Resources.h"
 
 using namespace engine;
@@ -30,7 +30,7 @@ std::string_view takeUpTo(std::string_view& text, char separator) {
 } // namespace
 
 WQLanguages* WQLanguages::curLanguages() {
-    return &immortal<WQLanguages>();
+    return &service<WQLanguages>();
 }
 
 void WQLanguages::resetLanguage() {

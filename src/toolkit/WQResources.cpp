@@ -1,12 +1,18 @@
 #include "toolkit/WQResources.h"
 
+#include "engine/core/Service.h"
+
 #include <fmt/printf.h>
 
 #include <optional>
 
 namespace {
-std::optional<WQResources> shared;
+
+std::optional<WQResources>& shared() {
+    return engine::service<std::optional<WQResources>>();
 }
+
+} // namespace
 
 WQItems::WQItems(int indexFirst, int count, std::string format, std::string variantTrue,
                  std::string variantFalse, int middleFirst, int middleLast)
@@ -20,11 +26,11 @@ std::string WQItems::getFileName(int index, int sub, bool variant) const {
 }
 
 WQResources* WQResources::shareResouces() {
-    return shared ? &*shared : &shared.emplace();
+    return shared() ? &*shared() : &shared().emplace();
 }
 
 void WQResources::clearResources() {
-    shared.reset();
+    shared().reset();
 }
 
 WQResources::WQResources() {

@@ -1,8 +1,10 @@
 #include "TestPackage.h"
 #include "drive/Package.h"
 #include "engine/backend/Backend.h"
+#include "engine/core/Log.h"
 #include "engine/io/Audio.h"
 #include "engine/io/Disk.h"
+#include "engine/scene/Texture.h"
 
 #include <SDL.h>
 #include <gmock/gmock.h>
@@ -107,6 +109,28 @@ TEST(SdlBackend, KeepsTheFramePortrait) {
         ASSERT_TRUE(opened) << problem;
         EXPECT_EQ(opened->window->frameSize(), given);
     }
+}
+
+TEST(SdlBackend, APictureThatOutlivesItsPainterIsAnErrorAndDrawsAsNone) {
+    const auto open = [] {
+        std::string problem;
+        auto opened = sdlBackend({.frameSize = {64, 96}, .offscreen = true, .mute = true}, problem);
+        EXPECT_TRUE(opened) << problem;
+        return std::move(*opened);
+    };
+    backend() = open();
+    const Ref<Texture> kept = Texture::fromImage(Image::filled(4, 4, colors::white));
+    std::vector<std::string> lines;
+    log::setListener([&](log::Level, std::string_view line) { lines.emplace_back(line); });
+    backend() = open();
+    log::setListener({});
+    EXPECT_THAT(lines, ElementsAre("pictures that outlive their painter: 1"));
+    const Vertex corners[] = {
+        {{0, 0}, colors::white, {0, 0}}, {{64, 0}, colors::white, {1, 0}}, {{0, 96}, colors::white, {0, 1}}};
+    const int triangle[] = {0, 1, 2};
+    backend().painter->clear(colors::black);
+    backend().painter->draw(kept->surface(), Blend::Normal, corners, triangle);
+    EXPECT_EQ(backend().painter->read().at(2, 2), colors::white) << "as a plain triangle";
 }
 
 TEST(SdlBackend, SaysWhatToDoWithoutADisplayOrWithoutGl) {

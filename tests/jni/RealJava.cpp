@@ -32,6 +32,12 @@ JavaVM* createVm() {
     return JNI_CreateJavaVM(&vm, &env, &arguments) == JNI_OK ? vm : nullptr;
 }
 
+/// A process can make only one VM, so the tests share it.
+JavaVM* sharedVm() {
+    static JavaVM* const vm = createVm();
+    return vm;
+}
+
 } // namespace
 
 extern "C" {
@@ -59,7 +65,7 @@ RealJava::RealJava() : home(std::filesystem::temp_directory_path() / fmt::format
         if (level != log::Level::Info)
             warnings.emplace_back(line);
     });
-    EXPECT_EQ(JNI_OnLoad(createVm(), nullptr), 65540);
+    EXPECT_EQ(JNI_OnLoad(sharedVm(), nullptr), 65540);
 }
 
 RealJava::~RealJava() {

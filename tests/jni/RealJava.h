@@ -1,5 +1,6 @@
 // A real Java VM with the desktop host in it, under -Xcheck:jni and in a home folder of its own. A test fails
-// if the VM prints anything, or if the game logs a warning that the test has not taken.
+// if the VM prints anything, or if the game logs a warning that the test has not taken. The process has one
+// VM, made for the first test; each test has a home folder and a game of its own.
 #pragma once
 
 #include "bridge/JavaMethod.h"

@@ -91,8 +91,10 @@ Player::Player(const PlayerOptions& options) : options_(options) {
 
 Player::~Player() {
     saveFolder().flush();
-    JavaHost::current = nullptr;
     audio().setListener({});
+    game_.reset();
+    endGame();
+    JavaHost::current = nullptr;
     log::setListener({});
     std::error_code ignored;
     std::filesystem::remove_all(temporaryFolder_, ignored);
@@ -101,7 +103,7 @@ Player::~Player() {
 void Player::launch() {
     if (std::exchange(launched_, true))
         return;
-    if (!game_.launch())
+    if (!game_->launch())
         throw Failure("the game did not launch");
     step(0);
 }
@@ -177,7 +179,7 @@ void Player::useFinger(int finger) {
 
 void Player::touch(TouchPhase phase, Point point) {
     fingerPoints_[finger_] = point;
-    game_.handle(TouchEvent{phase, finger_, {point.x / windowSize().width, point.y / windowSize().height}});
+    game_->handle(TouchEvent{phase, finger_, {point.x / windowSize().width, point.y / windowSize().height}});
     step();
 }
 
@@ -215,32 +217,32 @@ void Player::drag(const Target& from, const Target& to, double seconds) {
 // The device and the host.
 
 void Player::shake() {
-    game_.handle(Acceleration{tilt_, 2.2, -1});
+    game_->handle(Acceleration{tilt_, 2.2, -1});
     step(6);
     tilt(tilt_);
 }
 
 void Player::tilt(double x) {
     tilt_ = x;
-    game_.handle(Acceleration{x, 0, -1});
+    game_->handle(Acceleration{x, 0, -1});
     step();
 }
 
 void Player::back() {
     launch();
-    game_.handle(Key::Back);
+    game_->handle(Key::Back);
     step();
 }
 
 void Player::background() {
     launch();
-    game_.handle(Lifecycle::Background);
+    game_->handle(Lifecycle::Background);
     step(0); // No time passes, but an error that was logged fails this command.
 }
 
 void Player::foreground() {
     launch();
-    game_.handle(Lifecycle::Foreground);
+    game_->handle(Lifecycle::Foreground);
     step();
 }
 
@@ -273,7 +275,7 @@ void Player::shot(const std::string& file) {
 
 void Player::handOver() {
     launch();
-    game_.run();
+    game_->run();
 }
 
 std::vector<std::string> Player::takeSounds() {

@@ -1,6 +1,6 @@
 // Plays the real game on a virtual clock. All its input goes through the window's events, as a finger's
-// would. It draws only for a screenshot, so it plays far faster than real time. A process can have one
-// player.
+// would. It draws only for a screenshot, so it plays far faster than real time. A process has one player at
+// a time; each plays a game of its own, which ends with it.
 #pragma once
 
 #include "app/ClinicApplication.h"
@@ -99,7 +99,7 @@ private:
     PlayerOptions options_;
     std::string temporaryFolder_;
     RecordingHost host_;
-    ClinicApplication game_;
+    std::optional<ClinicApplication> game_{std::in_place};
     bool launched_ = false;
 
     int finger_ = 0;

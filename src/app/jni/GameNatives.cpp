@@ -28,7 +28,8 @@ Callback<bool> answerTo(int request) {
 }
 
 /// Plays until the game is quit. The result says why it could not start, and is empty if it did.
-std::string play(const WindowOptions& window, const std::string& saves, const std::string& configHost) {
+std::string launchAndRun(const WindowOptions& window, const std::string& saves,
+                         const std::string& configHost) {
     if (!saveFolder().open(saves))
         return fmt::format("Pet Clinic is already running with the saves in {}; close that game first.",
                            saves);
@@ -43,6 +44,13 @@ std::string play(const WindowOptions& window, const std::string& saves, const st
     if (application.launch())
         application.run();
     return {};
+}
+
+/// The same, and ends the game, so that the host may run it again in this process.
+std::string play(const WindowOptions& window, const std::string& saves, const std::string& configHost) {
+    std::string problem = launchAndRun(window, saves, configHost);
+    endGame();
+    return problem;
 }
 
 } // namespace

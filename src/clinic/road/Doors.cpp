@@ -1,6 +1,6 @@
 #include "clinic/road/Doors.h"
 
-#include "engine/core/Immortal.h"
+#include "engine/core/Service.h"
 
 #include <map>
 
@@ -11,10 +11,10 @@ using Rooms = std::map<Door, std::function<Scene*()>>;
 }
 
 void doors::connect(Door door, std::function<Scene*()> makeScene) {
-    immortal<Rooms>()[door] = std::move(makeScene);
+    service<Rooms>()[door] = std::move(makeScene);
 }
 
 Scene* doors::sceneBehind(Door door) {
-    const auto& makeScene = immortal<Rooms>()[door];
+    const auto& makeScene = service<Rooms>()[door];
     return makeScene ? makeScene() : nullptr;
 }

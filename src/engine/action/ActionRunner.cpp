@@ -1,13 +1,13 @@
 #include "engine/action/ActionRunner.h"
 
 #include "engine/core/Clock.h"
-#include "engine/core/Immortal.h"
+#include "engine/core/Service.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
 
 ActionRunner& actionRunner() {
-    return immortal<ActionRunner>();
+    return service<ActionRunner>();
 }
 
 void ActionRunner::run(Node& node, Action action, int tag) {

@@ -8,7 +8,18 @@
 
 namespace engine {
 
+/// Its parts go in one order, whether it is replaced or destroyed: the speaker, the fonts, the painter and
+/// the window last, since the painter draws into it. Every picture that the painter holds must be gone first.
 struct Backend {
+    Backend(std::unique_ptr<Window> window, std::unique_ptr<Painter> painter, std::unique_ptr<Fonts> fonts,
+            std::unique_ptr<Speaker> speaker, bool decodesAhead = true);
+    Backend(Backend&& other) = default;
+    Backend& operator=(Backend&& other) noexcept;
+    ~Backend() { release(); }
+
+    /// Lets go of every part, in the order above.
+    void release() noexcept;
+
     std::unique_ptr<Window> window;
     std::unique_ptr<Painter> painter;
     std::unique_ptr<Fonts> fonts;

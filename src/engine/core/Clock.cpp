@@ -1,5 +1,7 @@
 #include "engine/core/Clock.h"
 
+#include "engine/core/Service.h"
+
 #include <chrono>
 #include <cmath>
 #include <optional>
@@ -7,13 +9,21 @@
 namespace engine::wallclock {
 namespace {
 
-std::optional<std::chrono::microseconds> virtualTime;
+/// Empty while the clock is the system's.
+struct VirtualTime {
+    std::optional<std::chrono::microseconds> now;
+};
+
+std::optional<std::chrono::microseconds>& virtualTime() {
+    return service<VirtualTime>().now;
+}
 
 } // namespace
 
 std::int64_t nowMilliseconds() {
     using namespace std::chrono;
-    const auto sinceEpoch = virtualTime ? *virtualTime : system_clock::now().time_since_epoch();
+    const auto& set = virtualTime();
+    const auto sinceEpoch = set ? *set : system_clock::now().time_since_epoch();
     return floor<milliseconds>(sinceEpoch).count();
 }
 
@@ -29,12 +39,12 @@ std::tm localTime(std::int64_t seconds) {
 }
 
 void set(std::int64_t seconds) {
-    virtualTime = std::chrono::seconds(seconds);
+    virtualTime() = std::chrono::seconds(seconds);
 }
 
 void advance(double seconds) {
-    if (virtualTime)
-        *virtualTime += std::chrono::microseconds(std::llround(seconds * 1e6));
+    if (auto& set = virtualTime())
+        *set += std::chrono::microseconds(std::llround(seconds * 1e6));
 }
 
 } // namespace engine::wallclock

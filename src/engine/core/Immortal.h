@@ -1,10 +1,11 @@
-// Storage for services that live as long as the process.
+// Storage for what belongs to the process rather than to the game: the log's outputs, the object census, a
+// loaded library. The game's own services are in Service.h.
 #pragma once
 
 namespace engine {
 
-/// The one `T` of the process, made on first use. It is never destroyed, so services may use one another
-/// in any order, even while the process exits.
+/// The one `T` of the process, made on first use. It is never destroyed, so it may be used in any order,
+/// even while the process exits.
 template <class T>
 T& immortal() {
     static T* const instance = new T;

@@ -1,13 +1,13 @@
 #include "engine/core/Notices.h"
 
-#include "engine/core/Immortal.h"
+#include "engine/core/Service.h"
 
 #include <algorithm>
 
 namespace engine {
 
 Notices& notices() {
-    return immortal<Notices>();
+    return service<Notices>();
 }
 
 bool Notices::observes(const Tracked* observer, std::string_view name) const {

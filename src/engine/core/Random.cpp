@@ -1,6 +1,6 @@
 #include "engine/core/Random.h"
 
-#include "engine/core/Immortal.h"
+#include "engine/core/Service.h"
 
 #include <random>
 
@@ -16,7 +16,7 @@ struct Sources {
 } // namespace
 
 int next31() {
-    return static_cast<int>(immortal<Sources>().seedable() >> 1);
+    return static_cast<int>(service<Sources>().seedable() >> 1);
 }
 
 float fraction31() {
@@ -24,12 +24,12 @@ float fraction31() {
 }
 
 void seed31(std::int64_t seed) {
-    auto& sources = immortal<Sources>();
+    auto& sources = service<Sources>();
     sources.seedable.seed(static_cast<std::uint32_t>(seed) ^ ~sources.playSeed);
 }
 
 std::uint32_t next32() {
-    return static_cast<std::uint32_t>(immortal<Sources>().unseeded());
+    return static_cast<std::uint32_t>(service<Sources>().unseeded());
 }
 
 int below(int count) {
@@ -41,7 +41,7 @@ float between(float low, float high) {
 }
 
 void seedAll(std::uint32_t seed) {
-    auto& sources = immortal<Sources>();
+    auto& sources = service<Sources>();
     sources.playSeed = seed;
     sources.unseeded.seed(seed);
     seed31(0);

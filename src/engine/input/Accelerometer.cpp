@@ -1,11 +1,11 @@
 #include "engine/input/Accelerometer.h"
 
-#include "engine/core/Immortal.h"
+#include "engine/core/Service.h"
 
 namespace engine {
 
 Accelerometer& accelerometer() {
-    return immortal<Accelerometer>();
+    return service<Accelerometer>();
 }
 
 void Accelerometer::step() {

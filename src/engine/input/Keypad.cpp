@@ -1,11 +1,11 @@
 #include "engine/input/Keypad.h"
 
-#include "engine/core/Immortal.h"
+#include "engine/core/Service.h"
 
 namespace engine {
 
 Keypad& keypad() {
-    return immortal<Keypad>();
+    return service<Keypad>();
 }
 
 void Keypad::add(KeypadHandler* handler) {

@@ -1,6 +1,6 @@
 #include "engine/input/TouchDispatcher.h"
 
-#include "engine/core/Immortal.h"
+#include "engine/core/Service.h"
 
 #include <utility>
 
@@ -23,7 +23,7 @@ std::uint16_t bitOf(const Touch& touch) {
 } // namespace
 
 TouchDispatcher& touchDispatcher() {
-    return immortal<TouchDispatcher>();
+    return service<TouchDispatcher>();
 }
 
 void TouchDispatcher::add(TouchHandler* handler, int priority, TouchMode mode) {

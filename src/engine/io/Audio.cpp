@@ -1,8 +1,8 @@
 #include "engine/io/Audio.h"
 
 #include "engine/backend/Backend.h"
-#include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
+#include "engine/core/Service.h"
 #include "engine/io/MainThread.h"
 #include "engine/io/Resources.h"
 
@@ -16,7 +16,7 @@ Speaker& speaker() {
 } // namespace
 
 Audio& audio() {
-    return immortal<Audio>();
+    return service<Audio>();
 }
 
 const std::string& Audio::load(Loaded& loaded, std::string_view name) {

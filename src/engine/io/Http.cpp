@@ -2,6 +2,7 @@
 
 #include "engine/core/Immortal.h"
 #include "engine/core/LateLibrary.h"
+#include "engine/core/Service.h"
 
 #include <algorithm>
 #include <curl/curl.h>
@@ -56,7 +57,7 @@ struct Http::Transfer {
 };
 
 Http& http() {
-    return immortal<Http>();
+    return service<Http>();
 }
 
 Http::Http() = default;

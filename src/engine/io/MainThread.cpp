@@ -1,11 +1,11 @@
 #include "engine/io/MainThread.h"
 
-#include "engine/core/Immortal.h"
+#include "engine/core/Service.h"
 
 namespace engine {
 
 MainThread& mainThread() {
-    return immortal<MainThread>();
+    return service<MainThread>();
 }
 
 void MainThread::post(std::function<void()> work) {

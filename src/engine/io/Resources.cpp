@@ -1,7 +1,7 @@
 #include "engine/io/Resources.h"
 
-#include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
+#include "engine/core/Service.h"
 #include "engine/io/SaveFolder.h"
 
 namespace engine::resources {
@@ -15,11 +15,11 @@ struct Places {
 } // namespace
 
 void setRoot(std::string root) {
-    immortal<Places>().root = std::move(root);
+    service<Places>().root = std::move(root);
 }
 
 void setSearchPaths(std::vector<std::string> paths) {
-    immortal<Places>().searchPaths = std::move(paths);
+    service<Places>().searchPaths = std::move(paths);
 }
 
 std::string locate(std::string_view name) {
@@ -28,7 +28,7 @@ std::string locate(std::string_view name) {
         return (saved ? saveFolder().exists(*saved) : Disk::isFile(std::string(name))) ? std::string(name)
                                                                                        : "";
     }
-    const auto& [root, searchPaths] = immortal<Places>();
+    const auto& [root, searchPaths] = service<Places>();
     for (const auto& folder : searchPaths)
         if (auto path = fmt::format("{}/{}/{}", root, folder, name); Disk::isFile(path))
             return path;

@@ -1,8 +1,8 @@
 #include "engine/io/SaveFolder.h"
 
 #include "engine/core/Clock.h"
-#include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
+#include "engine/core/Service.h"
 
 #include <algorithm>
 #include <cstring>
@@ -27,7 +27,7 @@ std::string folderOf(const std::string& path) {
 } // namespace
 
 SaveFolder& saveFolder() {
-    return immortal<SaveFolder>();
+    return service<SaveFolder>();
 }
 
 SaveFolder::~SaveFolder() {

@@ -2,7 +2,7 @@
 // damage is noticed, and even when the good copy is damaged too, the lines that are whole are kept.
 #include "engine/io/Store.h"
 
-#include "engine/core/Immortal.h"
+#include "engine/core/Service.h"
 #include "engine/io/SaveFolder.h"
 
 #include <algorithm>
@@ -96,7 +96,7 @@ bool addValues(std::string_view bytes, Store::Values& values) {
 } // namespace
 
 Store& store() {
-    return immortal<Store>();
+    return service<Store>();
 }
 
 Store::Store() : Store(saveFolder()) {}

@@ -3,6 +3,7 @@
 #include "engine/backend/Backend.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Service.h"
 #include "engine/io/SaveFolder.h"
 #include "engine/scene/Director.h"
 
@@ -103,7 +104,16 @@ void Application::run() {
         if (!std::exchange(shown, true))
             log::info("the first frame is shown");
     }
+    quitRequested = false; // It ends this run alone.
     saveFolder().flush();
+}
+
+void endGame() {
+    director().takeDown();
+    // A service's destructor lets go of objects, and an object's may use a service, which is then made anew.
+    for (Object::collect(); services::count() > 0; Object::collect())
+        services::end();
+    backend() = nullBackend();
 }
 
 } // namespace engine

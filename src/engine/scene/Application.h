@@ -28,4 +28,9 @@ private:
     bool background_ = false;
 };
 
+/// Ends the game, between frames: its scenes leave the stage, its services are destroyed, the last made
+/// first, and the null backend takes over. A game made after it starts afresh, as it would in a new process.
+/// What a host sets before the launch (the resource root, the save folder, the backend) is set again.
+void endGame();
+
 } // namespace engine

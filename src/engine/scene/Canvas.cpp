@@ -1,7 +1,7 @@
 #include "engine/scene/Canvas.h"
 
 #include "engine/backend/Backend.h"
-#include "engine/core/Immortal.h"
+#include "engine/core/Service.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -14,7 +14,7 @@ Painter& painter() {
 } // namespace
 
 Canvas& canvas() {
-    return immortal<Canvas>();
+    return service<Canvas>();
 }
 
 void Canvas::draw(Node* node) {

@@ -3,8 +3,8 @@
 #include "engine/action/ActionRunner.h"
 #include "engine/backend/Backend.h"
 #include "engine/core/Clock.h"
-#include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
+#include "engine/core/Service.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/io/Http.h"
 #include "engine/io/MainThread.h"
@@ -15,7 +15,7 @@
 namespace engine {
 
 Director& director() {
-    return immortal<Director>();
+    return service<Director>();
 }
 
 Size Director::windowSize() const {
@@ -128,6 +128,19 @@ float Director::transitionProgress() const {
     const double passed = static_cast<double>(transitionSteps_) / kStepsPerSecond;
     return passed >= transition_.seconds - kTimeTolerance ? 1
                                                           : static_cast<float>(passed) / transition_.seconds;
+}
+
+void Director::takeDown() {
+    requests_.clear();
+    input_.clear();
+    std::vector<Ref<Node>> nodes(stack_.begin(), stack_.end());
+    nodes.insert(nodes.end(), {leaving_.get(), running_.get(), overlay_.get()});
+    stack_.clear();
+    leaving_ = running_ = nullptr;
+    overlay_ = nullptr;
+    for (const auto& node : nodes)
+        if (node)
+            node->cleanUp();
 }
 
 // Time and input.

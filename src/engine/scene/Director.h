@@ -50,6 +50,10 @@ public:
     void startAnimation() { animating_ = true; }
     bool isAnimating() const { return animating_; }
 
+    /// Stops the actions and timers of every scene and of the overlay, and lets go of them, as the game ends.
+    /// As when a process ends, no scene is told that it leaves.
+    void takeDown();
+
     /// Asks the main loop to finish.
     void end() { ended_ = true; }
     bool hasEnded() const { return ended_; }

@@ -1,8 +1,8 @@
 #include "engine/scene/PictureCache.h"
 
 #include "engine/backend/Image.h"
-#include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
+#include "engine/core/Service.h"
 #include "engine/io/PropertyList.h"
 #include "engine/io/Resources.h"
 #include "engine/io/SaveFolder.h"
@@ -40,7 +40,7 @@ Texture* load(std::string_view file) {
 } // namespace
 
 PictureCache& pictures() {
-    return immortal<PictureCache>();
+    return service<PictureCache>();
 }
 
 Picture PictureCache::get(std::string_view name) {

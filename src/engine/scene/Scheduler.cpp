@@ -1,7 +1,7 @@
 #include "engine/scene/Scheduler.h"
 
 #include "engine/core/Clock.h"
-#include "engine/core/Immortal.h"
+#include "engine/core/Service.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -15,7 +15,7 @@ int stepsIn(float seconds) {
 } // namespace
 
 Scheduler& scheduler() {
-    return immortal<Scheduler>();
+    return service<Scheduler>();
 }
 
 void Scheduler::schedule(std::string_view key, float seconds, Callback<> callback) {

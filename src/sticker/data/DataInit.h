@@ -2,14 +2,14 @@
 // "infoplist/", which are baked from assets/tables/stickers.tsv. A lookup that finds nothing gives null.
 #pragma once
 
-#include "engine/core/Immortal.h"
+#include "engine/core/Service.h"
 #include "sticker/data/Records.h"
 
 namespace Sticker {
 
 class DataInit {
 public:
-    static const DataInit* getDataInstance() { return &engine::immortal<DataInit>(); }
+    static const DataInit* getDataInstance() { return &engine::service<DataInit>(); }
     /// A file that does not load, or a record without its picture or its lists, is logged and left out.
     DataInit();
 

@@ -44,7 +44,7 @@ StickerList StickersService::getOwnedStickersOfRare(int rare) {
 
 Usr& StickersService::user() {
     Usr* admin = saved().getUsrInfoByUsrName(kUserName);
-    return admin ? *admin : immortal<Usr>();
+    return admin ? *admin : engine::service<Usr>();
 }
 
 void StickersService::setFoundNewId(bool found) {

@@ -16,7 +16,7 @@ public:
     /// The wait for a free package: six hours.
     static constexpr int kFreePackageSeconds = 21600;
 
-    static StickersService* getGameInstance() { return &engine::immortal<StickersService>(); }
+    static StickersService* getGameInstance() { return &engine::service<StickersService>(); }
     StickersService();
 
     // The catalogue.

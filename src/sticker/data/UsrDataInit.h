@@ -2,7 +2,7 @@
 // only the files; `StickersService` keeps the two in step. A lookup that finds nothing gives null.
 #pragma once
 
-#include "engine/core/Immortal.h"
+#include "engine/core/Service.h"
 #include "sticker/data/Records.h"
 #include "sticker/data/UserFile.h"
 
@@ -19,7 +19,7 @@ inline engine::Value asText(std::int64_t number) {
 
 class UsrDataInit {
 public:
-    static UsrDataInit* getUsrDataInstance() { return &engine::immortal<UsrDataInit>(); }
+    static UsrDataInit* getUsrDataInstance() { return &engine::service<UsrDataInit>(); }
     /// Stickers and pages that the catalogue lacks stay in the files, and are not loaded.
     UsrDataInit();
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
+#include "engine/core/Service.h"
 
 #include <algorithm>
 #include <utility>
@@ -9,8 +10,10 @@
 using namespace engine;
 
 std::vector<int> Sticker::STKRandomnumber::generateDiffRandV2(int m, int n) {
-    static bool seeded = false;
-    if (!std::exchange(seeded, true))
+    struct Seeded {
+        bool once = false;
+    };
+    if (!std::exchange(service<Seeded>().once, true)) // Once a game.
         rng::seed31(wallclock::now());
 
     std::vector<int> values;

@@ -36,8 +36,11 @@ bool startVideo(bool offscreen) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // A window made before this one may have chosen the driver.
     if (offscreen)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    else
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     const bool chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
     if (!chosen && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
         return false;
@@ -45,7 +48,10 @@ bool startVideo(bool offscreen) {
         return false;
     // Left to itself, SDL falls back on a driver that shows nothing.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return chosen || (driver != "offscreen" && driver != "dummy");
+    if (chosen || (driver != "offscreen" && driver != "dummy"))
+        return true;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
 }
 
 Size windowSizeFor(const WindowOptions& options, Size frame) {
@@ -86,6 +92,8 @@ std::optional<Backend> sdlBackend(const WindowOptions& options, std::string& pro
     });
     auto painter = window ? sdl::SdlPainter::open(window.get(), frame, options.vsync) : nullptr;
     if (!painter) {
+        window.reset();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         problem = "OpenGL is not available: install your graphics driver, or libgl1-mesa-dri and libegl1.";
         return {};
     }

@@ -12,6 +12,10 @@ namespace engine::sdl {
 class SdlFonts : public Fonts {
 public:
     SdlFonts() { TTF_Init(); }
+    ~SdlFonts() override {
+        fonts_.clear();
+        TTF_Quit();
+    }
 
     int lineHeight(std::string_view font, int size) override;
     int measure(std::string_view text, std::string_view font, int size) override;

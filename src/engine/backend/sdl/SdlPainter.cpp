@@ -1,24 +1,40 @@
 #include "engine/backend/sdl/SdlPainter.h"
 
+#include "engine/core/Log.h"
+
 namespace engine::sdl {
 namespace {
 
+/// A texture of the renderer. Destroying the renderer destroys its textures, so one that outlives it has
+/// nothing left to destroy.
 struct SdlSurface : Surface {
-    Owned<SDL_Texture, SDL_DestroyTexture> texture;
+    SdlSurface(SDL_Texture* texture, const std::shared_ptr<std::size_t>& live)
+        : texture(texture), live(live) {
+        ++*live;
+    }
+    ~SdlSurface() override {
+        if (const auto count = live.lock()) {
+            --*count;
+            SDL_DestroyTexture(texture);
+        }
+    }
+
+    SDL_Texture* const texture;
+    const std::weak_ptr<std::size_t> live;
 };
 
 SDL_Texture* textureOf(Surface* surface) {
-    return surface ? static_cast<SdlSurface*>(surface)->texture.get() : nullptr;
+    const auto* held = static_cast<SdlSurface*>(surface);
+    return held && !held->live.expired() ? held->texture : nullptr;
 }
 
-std::unique_ptr<Surface> createSurface(SDL_Renderer* renderer, SDL_TextureAccess access, int width,
-                                       int height) {
-    auto surface = std::make_unique<SdlSurface>();
-    surface->texture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, access, width, height));
-    if (!surface->texture)
+std::unique_ptr<Surface> createSurface(SDL_Renderer* renderer, const std::shared_ptr<std::size_t>& live,
+                                       SDL_TextureAccess access, int width, int height) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, access, width, height);
+    if (!texture)
         return nullptr;
-    SDL_SetTextureScaleMode(surface->texture.get(), SDL_ScaleModeLinear);
-    return surface;
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return std::make_unique<SdlSurface>(texture, live);
 }
 
 SDL_BlendMode modeOf(Blend blend) {
@@ -64,15 +80,21 @@ SdlPainter::SdlPainter(Owned<SDL_Renderer, SDL_DestroyRenderer> renderer, Size f
     SDL_RenderSetLogicalSize(renderer_.get(), rounded(frameSize.width), rounded(frameSize.height));
 }
 
+SdlPainter::~SdlPainter() {
+    if (*liveSurfaces_ > 0)
+        log::error("pictures that outlive their painter: {}", *liveSurfaces_);
+}
+
 std::unique_ptr<Surface> SdlPainter::upload(const Image& image) {
-    auto surface = createSurface(renderer_.get(), SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    auto surface =
+        createSurface(renderer_.get(), liveSurfaces_, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
     if (surface)
         SDL_UpdateTexture(textureOf(surface.get()), nullptr, image.pixels.data(), image.width * 4);
     return surface;
 }
 
 std::unique_ptr<Surface> SdlPainter::createTarget(int width, int height) {
-    auto surface = createSurface(renderer_.get(), SDL_TEXTUREACCESS_TARGET, width, height);
+    auto surface = createSurface(renderer_.get(), liveSurfaces_, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!surface)
         return nullptr;
     // The driver clears it far quicker than it would copy that many transparent pixels.

@@ -11,6 +11,7 @@ namespace {
 struct Mixer {
     LateLibrary library{"libSDL2_mixer-2.0.so.0"}; // First, since the functions below are looked up in it.
     decltype(&::Mix_OpenAudio) openAudio = library.find<decltype(openAudio)>("Mix_OpenAudio");
+    decltype(&::Mix_CloseAudio) closeAudio = library.find<decltype(closeAudio)>("Mix_CloseAudio");
     decltype(&::Mix_AllocateChannels) allocateChannels =
         library.find<decltype(allocateChannels)>("Mix_AllocateChannels");
     decltype(&::Mix_LoadMUS_RW) loadMusic = library.find<decltype(loadMusic)>("Mix_LoadMUS_RW");
@@ -71,6 +72,15 @@ std::unique_ptr<SdlSpeaker> SdlSpeaker::open() {
         return nullptr;
     mix().allocateChannels(kChannels);
     return std::make_unique<SdlSpeaker>();
+}
+
+SdlSpeaker::~SdlSpeaker() {
+    mix().haltMusic();
+    mix().haltChannel(-1);
+    music_.clear();
+    effects_.clear();
+    mix().closeAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlSpeaker::loadMusic(const std::string& path) {

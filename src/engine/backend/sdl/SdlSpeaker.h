@@ -20,6 +20,8 @@ public:
     static void loadLibrary();
     /// Null without a sound device, or without the mixer library.
     static std::unique_ptr<SdlSpeaker> open();
+    /// Closes the device, which another speaker may have opened again meanwhile.
+    ~SdlSpeaker() override;
 
     bool loadMusic(const std::string& path) override;
     void playMusic(const std::string& path, bool loop) override;

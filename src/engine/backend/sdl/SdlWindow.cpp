@@ -20,6 +20,13 @@ SdlWindow::SdlWindow(Owned<SDL_Window, SDL_DestroyWindow> window, Size frameSize
                 sensor_.reset(SDL_SensorOpen(i));
 }
 
+SdlWindow::~SdlWindow() {
+    sensor_.reset();
+    SDL_QuitSubSystem(SDL_INIT_SENSOR);
+    window_.reset();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO); // The backend started it for this window.
+}
+
 void SdlWindow::poll(std::vector<WindowEvent>& events) {
     for (SDL_Event event; SDL_PollEvent(&event);)
         if (const auto translated = translate(event))

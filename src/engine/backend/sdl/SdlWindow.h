@@ -12,6 +12,8 @@ namespace engine::sdl {
 class SdlWindow : public Window {
 public:
     SdlWindow(Owned<SDL_Window, SDL_DestroyWindow> window, Size frameSize);
+    /// Leaves SDL as it was before the backend was made, so that another may be made with other options.
+    ~SdlWindow() override;
 
     Size frameSize() const override { return frameSize_; }
     void poll(std::vector<WindowEvent>& events) override;
