@@ -6,19 +6,29 @@
 
 using namespace engine;
 
-std::vector<bool> way::pixelsOf(drive::Player& player, Node* node) {
+std::vector<bool> way::pixelsOf(drive::Player& player, Node* node, Children children) {
+    // Left out, the children are hidden in both frames and so change nothing.
+    std::vector<Node*> hidden;
+    if (children == Children::Left)
+        for (Node* child : node->children())
+            if (child->isVisible()) {
+                child->setVisible(false);
+                hidden.push_back(child);
+            }
     const Image with = player.image();
     node->setVisible(false);
     const Image without = player.image();
     node->setVisible(true);
+    for (Node* child : hidden)
+        child->setVisible(true);
     std::vector<bool> drawn(with.pixels.size());
     std::transform(with.pixels.begin(), with.pixels.end(), without.pixels.begin(), drawn.begin(),
                    std::not_equal_to{});
     return drawn;
 }
 
-Rect way::drawnBox(drive::Player& player, Node* node) {
-    const auto drawn = pixelsOf(player, node);
+Rect way::drawnBox(drive::Player& player, Node* node, Children children) {
+    const auto drawn = pixelsOf(player, node, children);
     const int width = player.image().width;
     const int height = static_cast<int>(drawn.size()) / width;
     int left = width, right = -1, top = height, bottom = -1;

@@ -7,10 +7,13 @@
 
 namespace way {
 
+/// Whether what a node draws counts what its children draw.
+enum class Children { Included, Left };
+
 /// The pixels of the frame that change when the node is hidden, rows from the top.
-std::vector<bool> pixelsOf(drive::Player& player, engine::Node* node);
+std::vector<bool> pixelsOf(drive::Player& player, engine::Node* node, Children children = Children::Included);
 /// In design points of the window, the box round what the node draws.
-engine::Rect drawnBox(drive::Player& player, engine::Node* node);
+engine::Rect drawnBox(drive::Player& player, engine::Node* node, Children children = Children::Included);
 
 /// How what a node draws fills its box: how far the middle of the one lies from the other's, and how much of
 /// the box is left empty across and up, in design points.

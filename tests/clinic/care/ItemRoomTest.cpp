@@ -1,9 +1,13 @@
 // The feeding room and the dress-up room.
 #include "clinic/care/VQ_BabyCare.h"
 #include "state/CoinService.h"
+#include "state/PetKind.h"
 #include "support/CareWay.h"
+#include "support/Drawn.h"
 #include "support/Play.h"
 #include "toolkit/ItemsBarSprite.h"
+
+#include <fmt/core.h>
 
 using namespace engine;
 
@@ -146,6 +150,39 @@ TEST(FeedingRoom, AGivenToyIsHomeAtOnceAndCoveredByTheBarUntilTheSmileEnds) {
     player.drag(toy, {160, 170});
     player.wait(0.5);
     EXPECT_TRUE(shows("body_kx_cat_2.png")) << "it is given again";
+}
+
+/// Every pet holds the toy clear below its mouth, even with the mouth open wide in the smile.
+TEST(FeedingRoom, AHeldToyStaysBelowTheMouth) {
+    constexpr Color kInk = Color::hex(0x4A2F45);
+    Player player(withPixels());
+    const int perPoint = static_cast<int>(player.image().width / windowSize().width);
+    for (int pet = 1; pet <= 4; ++pet) {
+        player.open("VQ_BabyCare", pet);
+        way::chooseGroup(player, 1);
+        const std::string toy = way::barIcon(1, 0);
+        player.drag(toy, {160, 170});
+        const std::string wide = fmt::format("body_kx_{}_2.png", petWord(petKindOf(pet)));
+        player.untilShown(wide, 1);
+        Node* face = findPicture(wide)->node.get();
+        face->stopAllActions();
+        Node* held = findPicture("yl_xzt_wj_wj_1.png")->node.get();
+
+        // The foot of the mouth: the lowest ink that the face draws.
+        held->setVisible(false);
+        const Image screen = player.image();
+        const auto byFace = way::pixelsOf(player, face);
+        held->setVisible(true);
+        int mouthFoot = -1;
+        for (int i = 0; i < std::ssize(byFace); ++i)
+            if (byFace[i] && screen.pixels[i] == kInk)
+                mouthFoot = std::max(mouthFoot, i / screen.width);
+        ASSERT_GE(mouthFoot, 0) << pet;
+        const auto byToy = way::pixelsOf(player, held);
+        const auto top = std::ranges::find(byToy, true) - byToy.begin();
+        EXPECT_GE(top / screen.width - mouthFoot, perPoint)
+            << "pet " << pet << ": the toy's top against the mouth's foot, in pixels";
+    }
 }
 
 TEST(FeedingRoom, BringsTheBarBackWhenAToyInterruptsTheChewingAndPaysOnlyForWhatWasUsed) {

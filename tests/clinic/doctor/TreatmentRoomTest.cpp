@@ -157,6 +157,30 @@ TEST(TreatmentRoom, LeavingByTheBookPaysWhatItShowsForTheTickedSteps) {
     EXPECT_EQ(settle(player), 100);
 }
 
+/// In the open book the hint stands between the lowest row and the leave button, and touches neither.
+TEST(TreatmentRoom, TheBooksHintLeavesTheLowestRowAndTheLeaveButtonClear) {
+    Player player(withPixels());
+    player.open("DoctorFirScene");
+    player.wait(2);
+    player.tap(kBook);
+    player.wait(2);
+    ASSERT_TRUE(isBookOpen());
+    Node* hint = findPicture("new/ui/ui_tcwz_1.png")->node.get();
+    const auto rows = shownStartingWith("new/ui/ui_js_kuang_2.png");
+    ASSERT_EQ(rows.size(), 5u);
+    const auto lowest = std::ranges::min(rows, {}, [](const Shown& row) { return row.box.y; });
+    for (Node* near : {lowest.node.get(), findPicture("new/ui/ui_up.png")->node.get()}) {
+        near->setVisible(false);
+        const auto byHint = pixelsOf(player, hint);
+        near->setVisible(true);
+        const auto byNear = pixelsOf(player, near);
+        int both = 0;
+        for (std::size_t i = 0; i < byHint.size(); ++i)
+            both += byHint[i] && byNear[i];
+        EXPECT_EQ(both, 0) << "pixels shared with the node at y " << near->worldBox().y;
+    }
+}
+
 TEST(TreatmentRoom, ThePetLivesOnAfterItsRoomHasGone) {
     Player player;
     player.open("DoctorFirScene");

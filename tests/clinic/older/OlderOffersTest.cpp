@@ -2,6 +2,7 @@
 #include "engine/scene/PictureCache.h"
 #include "state/CoinService.h"
 #include "state/Saved.h"
+#include "support/Drawn.h"
 #include "support/Play.h"
 
 namespace {
@@ -60,34 +61,6 @@ TEST(AccountLayer, RevealsTheTotalAndPaysForTheUsedToolsOnce) {
     EXPECT_EQ(coins(), before + 60);
 }
 
-/// The box, in pixels from the top left, of what changes on the screen when the node is hidden, with or
-/// without its children.
-struct PixelBox {
-    int left = INT_MAX, top = INT_MAX, right = -1, bottom = -1;
-};
-PixelBox drawnBy(Player& player, engine::Node* node, bool withChildren) {
-    std::vector<engine::Node*> hidden;
-    if (!withChildren)
-        for (engine::Node* child : node->children())
-            if (child->isVisible()) {
-                child->setVisible(false);
-                hidden.push_back(child);
-            }
-    const engine::Image with = player.image();
-    node->setVisible(false);
-    const engine::Image without = player.image();
-    node->setVisible(true);
-    for (engine::Node* child : hidden)
-        child->setVisible(true);
-    PixelBox box;
-    for (int y = 0; y < with.height; ++y)
-        for (int x = 0; x < with.width; ++x)
-            if (with.at(x, y) != without.at(x, y))
-                box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x),
-                       std::max(box.bottom, y)};
-    return box;
-}
-
 /// The rows, with their coins shown, stand inside the frame with as much paper above them as beside them.
 class AccountFrame : public testing::TestWithParam<int> {};
 
@@ -98,15 +71,16 @@ TEST_P(AccountFrame, HoldsEveryRowWithPaperAroundIt) {
     player.untilShown("new/ui/ui_tcjm_done_1.png", 1);
     player.tap("new/ui/ui_tcjm_done_1.png");
     player.wait(2);
-    const int margin = 16 * static_cast<int>(size.width / kSizeDevice.width);
-    const PixelBox frame = drawnBy(player, findPicture("new/ui/ui_bjbd.png")->node.get(), false);
+    constexpr float kMargin = 16;
+    const engine::Rect frame =
+        way::drawnBox(player, findPicture("new/ui/ui_bjbd.png")->node.get(), way::Children::Left);
     const auto rows = shownStartingWith("new/ui/ui_jsjm_dkx.png");
     ASSERT_EQ(rows.size(), 5);
     for (const Shown& row : rows) {
-        const PixelBox drawn = drawnBy(player, row.node.get(), true);
-        EXPECT_GE(drawn.top - frame.top, margin) << "row at y " << row.box.y;
-        EXPECT_GE(drawn.left - frame.left, margin) << "row at x " << row.box.x;
-        EXPECT_GE(frame.right - drawn.right, margin) << "row at x " << row.box.x;
+        const engine::Rect drawn = way::drawnBox(player, row.node.get());
+        EXPECT_GE(frame.top() - drawn.top(), kMargin) << "row at y " << row.box.y;
+        EXPECT_GE(drawn.x - frame.x, kMargin) << "row at x " << row.box.x;
+        EXPECT_GE(frame.right() - drawn.right(), kMargin) << "row at x " << row.box.x;
     }
 }
 INSTANTIATE_TEST_SUITE_P(TheOlderSettlement, AccountFrame, testing::Values(0, 2));
