@@ -2,6 +2,7 @@
 #include "engine/scene/PictureCache.h"
 #include "state/CoinService.h"
 #include "state/Saved.h"
+#include "support/Drawn.h"
 #include "support/Play.h"
 
 namespace {
@@ -58,6 +59,16 @@ TEST(AccountLayer, RevealsTheTotalAndPaysForTheUsedToolsOnce) {
     player.tap(kFinish);
     player.tap(kFinish);
     EXPECT_EQ(coins(), before + 60);
+}
+
+/// What the account writes shows in the middle of its place: the praise once every tool was used.
+TEST(AccountLayer, ItsWordsShowAtTheirPlaces) {
+    Player player(withPixels());
+    player.open("AccountLayer", 5);
+    player.wait(1);
+    const way::Fill fill = way::fillOf(player, findPicture("new/ui/ui_tcwz_2.png")->node.get());
+    EXPECT_LT(fill.offset.length(), 2);
+    EXPECT_LT(std::max(fill.margin.width, fill.margin.height), 7);
 }
 
 /// The box, in pixels from the top left, of what changes on the screen when the node is hidden, with or
