@@ -61,14 +61,21 @@ TEST(AccountLayer, RevealsTheTotalAndPaysForTheUsedToolsOnce) {
     EXPECT_EQ(coins(), before + 60);
 }
 
-/// What the account writes shows in the middle of its place: the praise once every tool was used.
+/// What the account writes shows in the middle of its place: the praise once every tool was used, and the
+/// total's word.
 TEST(AccountLayer, ItsWordsShowAtTheirPlaces) {
     Player player(withPixels());
     player.open("AccountLayer", 5);
     player.wait(1);
-    const way::Fill fill = way::fillOf(player, findPicture("new/ui/ui_tcwz_2.png")->node.get());
-    EXPECT_LT(fill.offset.length(), 2);
-    EXPECT_LT(std::max(fill.margin.width, fill.margin.height), 7);
+    const auto expectAtPlace = [&](std::string_view words) {
+        const way::Fill fill = way::fillOf(player, findPicture(words)->node.get());
+        EXPECT_LT(fill.offset.length(), 2) << words;
+        EXPECT_LT(std::max(fill.margin.width, fill.margin.height), 7) << words;
+    };
+    expectAtPlace("new/ui/ui_tcwz_2.png");
+    player.tap("new/ui/ui_tcjm_done_1.png");
+    player.wait(2);
+    expectAtPlace("new/ui/ui_jsjm_ye.png");
 }
 
 /// The box, in pixels from the top left, of what changes on the screen when the node is hidden, with or
