@@ -2,8 +2,11 @@
 #include "clinic/care/VQ_BabyCare.h"
 #include "state/CoinService.h"
 #include "support/CareWay.h"
+#include "support/Drawn.h"
 #include "support/Play.h"
 #include "toolkit/ItemsBarSprite.h"
+
+#include <fmt/core.h>
 
 using namespace engine;
 
@@ -146,6 +149,20 @@ TEST(FeedingRoom, AGivenToyIsHomeAtOnceAndCoveredByTheBarUntilTheSmileEnds) {
     player.drag(toy, {160, 170});
     player.wait(0.5);
     EXPECT_TRUE(shows("body_kx_cat_2.png")) << "it is given again";
+}
+
+/// A toy in the pet's paws shows in the middle of its place there, whichever of the twelve it is.
+TEST(FeedingRoom, AHeldToyShowsAtItsPlace) {
+    Player player(withPixels());
+    player.open("VQ_BabyCare");
+    way::chooseGroup(player, 1);
+    way::useItem(player, 1, 0);
+    auto* held = dynamic_cast<Sprite*>(findPicture("yl_xzt_wj_wj_1.png")->node.get());
+    ASSERT_NE(held, nullptr);
+    for (int toy = 1; toy <= 12; ++toy) {
+        held->setPicture(fmt::format("yl_xzt_wj_wj_{}.png", toy));
+        EXPECT_LT(way::fillOf(player, held).offset.length(), 2) << "toy " << toy;
+    }
 }
 
 TEST(FeedingRoom, BringsTheBarBackWhenAToyInterruptsTheChewingAndPaysOnlyForWhatWasUsed) {
