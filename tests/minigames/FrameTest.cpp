@@ -377,6 +377,20 @@ TEST_F(MiniGames, TheUnlockPopUpComesInANodeOfItsOwnThatClosingTakesAway) {
     EXPECT_FALSE(shows(ui("mb.png")));
 }
 
+/// The price, a diamond before the number, shows across the middle of its place on the panel, the diamond as
+/// high as the digits. The number stands on its place's line, so the two show above the picture's middle.
+TEST(UnlockPopUp, ThePriceShowsAtItsPlace) {
+    Player player(withPixels());
+    player.open("MiniGamePurchasePopLayer", 300);
+    player.wait(1);
+    Node* price = findPicture(ui("ZI1.png"))->node.get();
+    const way::Fill fill = way::fillOf(player, price);
+    EXPECT_LT(std::abs(fill.offset.x), 1);
+    EXPECT_LT(fill.margin.width, 18);
+    const Rect number = way::drawnBox(player, price->children().front());
+    EXPECT_NEAR(number.center().y, way::drawnBox(player, price).center().y, 1);
+}
+
 TEST_F(MiniGames, AnUnlockNeedsItsWholePrice) {
     for (const auto& [before, after] : {std::pair{299, 299}, {300, 0}}) {
         store().setInt("PROJECT_GAME_DIAMOND", before);

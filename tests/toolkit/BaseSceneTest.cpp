@@ -1,4 +1,5 @@
 #include "engine/core/Notices.h"
+#include "support/Drawn.h"
 #include "support/Play.h"
 #include "toolkit/NoticeNames.h"
 #include "toolkit/WQIAPScene.h"
@@ -127,6 +128,16 @@ TEST_F(BaseScene, TheRatingPromptReturnsUntilItGetsThreeStars) {
     player.open("RatingBarLayer");
     player.wait(0.4);
     EXPECT_FALSE(shows("rating/ui_dbt.png"));
+}
+
+/// The rating prompt's title, the lion and its question, shows in the middle of its place on the frame.
+TEST(RatingPrompt, TheTitleShowsAtItsPlace) {
+    Player player(withPixels());
+    player.open("RatingBarLayer");
+    player.wait(1);
+    const way::Fill fill = way::fillOf(player, findPicture("rating/ui_wz_1.png")->node.get());
+    EXPECT_LT(fill.offset.length(), 2);
+    EXPECT_LT(std::max(fill.margin.width, fill.margin.height), 6);
 }
 
 TEST_F(BaseScene, TheBatteryAlertOpensByItselfThreeTimesInAll) {

@@ -185,6 +185,20 @@ TEST(FeedingRoom, AHeldToyStaysBelowTheMouth) {
     }
 }
 
+/// A toy in the pet's paws shows in the middle of its place there, whichever of the twelve it is.
+TEST(FeedingRoom, AHeldToyShowsAtItsPlace) {
+    Player player(withPixels());
+    player.open("VQ_BabyCare");
+    way::chooseGroup(player, 1);
+    way::useItem(player, 1, 0);
+    auto* held = dynamic_cast<Sprite*>(findPicture("yl_xzt_wj_wj_1.png")->node.get());
+    ASSERT_NE(held, nullptr);
+    for (int toy = 1; toy <= 12; ++toy) {
+        held->setPicture(fmt::format("yl_xzt_wj_wj_{}.png", toy));
+        EXPECT_LT(way::fillOf(player, held).offset.length(), 2) << "toy " << toy;
+    }
+}
+
 TEST(FeedingRoom, BringsTheBarBackWhenAToyInterruptsTheChewingAndPaysOnlyForWhatWasUsed) {
     Player player;
     player.open("VQ_BabyCare");

@@ -92,6 +92,27 @@ INSTANTIATE_TEST_SUITE_P(
                    Reading{kRooms[2], kBrainMonitor, 3, "ys_tool_ndt_2.png", {0.85, 0.6}}),
             Range(0, 3)));
 
+class Ointment : public TestWithParam<int> {};
+
+/// The ointment shows in the middle of its picture, from its foot to its top, on the desk and in its row of
+/// the open book.
+TEST_P(Ointment, ShowsInTheMiddleOfItsPicture) {
+    Player player(withPixels(kFrameSizes[GetParam()]));
+    player.open("DoctorFirScene");
+    player.wait(1);
+    const auto expectCentred = [&](Node* ointment, std::string_view where) {
+        const Fill fill = fillOf(player, ointment);
+        EXPECT_LT(fill.offset.length(), 1.5) << where;
+        EXPECT_LT(fill.margin.height, 6) << where;
+    };
+    expectCentred(onDesk(kOintment).node.get(), "on the desk");
+    player.tap(kBook);
+    player.wait(1);
+    ASSERT_TRUE(isBookOpen());
+    expectCentred(findPicture("new/nys/nys_yg_1.png")->node.get(), "in the book");
+}
+INSTANTIATE_TEST_SUITE_P(TreatmentRoom, Ointment, Values(0, 2));
+
 class Joystick : public TestWithParam<int> {};
 
 /// The joystick stands at its place, and draws nothing where a title bar button does, with its knob pushed

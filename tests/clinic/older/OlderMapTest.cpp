@@ -2,6 +2,7 @@
 #include "engine/scene/PictureCache.h"
 #include "state/CoinService.h"
 #include "state/HallService.h"
+#include "support/Drawn.h"
 #include "support/Play.h"
 
 #include <fmt/core.h>
@@ -118,6 +119,23 @@ TEST(OlderMap, TheSignAsksBothPricesAndTheHandPointsUpAtIt) {
         }
         EXPECT_NEAR(high - low, 8, 1) << openRooms;
         EXPECT_NEAR(high + hand.box.height, findPicture("map/map_tsk.png")->box.y, 1) << openRooms;
+    }
+}
+
+/// The name of the room for sale, its icon and its word, shows in the middle of its place on the sign, on
+/// either side of the path.
+TEST(OlderMap, TheRoomsNameShowsAtItsPlaceOnTheSign) {
+    Player player(withPixels());
+    for (int openRooms = 1; openRooms <= 5; ++openRooms) {
+        openMap(player, openRooms, 0, 0);
+        const auto names = shownStartingWith("map/map_wz_");
+        ASSERT_EQ(names.size(), 1) << openRooms;
+        engine::Node* name = names.front().node.get();
+        for (engine::Node* holder = name; holder; holder = holder->parent())
+            holder->stopAllActions();
+        const way::Fill fill = way::fillOf(player, name);
+        EXPECT_LT(fill.offset.length(), 1.5) << names.front().picture;
+        EXPECT_LT(fill.margin.width, 10) << names.front().picture;
     }
 }
 

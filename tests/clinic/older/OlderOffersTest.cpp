@@ -61,6 +61,23 @@ TEST(AccountLayer, RevealsTheTotalAndPaysForTheUsedToolsOnce) {
     EXPECT_EQ(coins(), before + 60);
 }
 
+/// What the account writes shows in the middle of its place: the praise once every tool was used, and the
+/// total's word.
+TEST(AccountLayer, ItsWordsShowAtTheirPlaces) {
+    Player player(withPixels());
+    player.open("AccountLayer", 5);
+    player.wait(1);
+    const auto expectAtPlace = [&](std::string_view words) {
+        const way::Fill fill = way::fillOf(player, findPicture(words)->node.get());
+        EXPECT_LT(fill.offset.length(), 2) << words;
+        EXPECT_LT(std::max(fill.margin.width, fill.margin.height), 7) << words;
+    };
+    expectAtPlace("new/ui/ui_tcwz_2.png");
+    player.tap("new/ui/ui_tcjm_done_1.png");
+    player.wait(2);
+    expectAtPlace("new/ui/ui_jsjm_ye.png");
+}
+
 /// The rows, with their coins shown, stand inside the frame with as much paper above them as beside them.
 class AccountFrame : public testing::TestWithParam<int> {};
 
