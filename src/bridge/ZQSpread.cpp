@@ -1,6 +1,7 @@
 #include "bridge/ZQSpread.h"
 
 #include "bridge/AppConfig.h"
+#include "engine/core/Service.h"
 #include "engine/io/Store.h"
 
 #include <algorithm>
@@ -8,8 +9,15 @@
 
 using namespace engine;
 
+VIDEO_REQUEST_TYPE& kVideoReqestType() {
+    struct LastRequest {
+        VIDEO_REQUEST_TYPE type = VIDEO_REQUEST_TYPE::Normal;
+    };
+    return service<LastRequest>().type;
+}
+
 void ZQSpread::showCBVideo(VIDEO_REQUEST_TYPE type) {
-    kVideoReqestType = type;
+    kVideoReqestType() = type;
     showRewardedVideoJNI();
 }
 

@@ -7,8 +7,8 @@
 
 enum class VIDEO_REQUEST_TYPE { Normal, DailyBonus };
 
-/// What the last rewarded video was asked for. The Java side is not told.
-inline VIDEO_REQUEST_TYPE kVideoReqestType = VIDEO_REQUEST_TYPE::Normal;
+/// What the last rewarded video of this game was asked for; `Normal` until one is. The Java side is not told.
+VIDEO_REQUEST_TYPE& kVideoReqestType();
 
 struct ZQSpread {
     // A video of either kind ends in `WQIAPDelegate::videoDismiss`.

@@ -1,6 +1,7 @@
 #include "bridge/AppConfig.h"
 #include "bridge/ZQAD.h"
 #include "bridge/ZQSpread.h"
+#include "engine/scene/Application.h"
 #include "support/Play.h"
 
 using namespace testing;
@@ -25,10 +26,13 @@ TEST(Facades, ConvertBetweenTheGameAndJava) {
     const std::vector<engine::JavaValue> reminder{"Hello", "bonus", 60, 7};
     EXPECT_THAT(player.host().takeCalls(), ElementsAre(FieldsAre("showRewardedVideo", IsEmpty()),
                                                        FieldsAre("setNotificationNew", reminder)));
-    EXPECT_EQ(kVideoReqestType, VIDEO_REQUEST_TYPE::DailyBonus);
+    EXPECT_EQ(kVideoReqestType(), VIDEO_REQUEST_TYPE::DailyBonus);
 
     player.host().answer("getAdHeight", 100);
     EXPECT_EQ(ZQAD::getAdHeight(), 50) << "two pixels a point";
+
+    engine::endGame();
+    EXPECT_EQ(kVideoReqestType(), VIDEO_REQUEST_TYPE::Normal) << "a new game has asked for no video";
 }
 
 } // namespace

@@ -11,7 +11,10 @@
 #include "drive/Player.h"
 #include "engine/io/Store.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <gmock/gmock.h>
+#include <optional>
 #include <unistd.h>
 
 using namespace drive;
@@ -23,10 +26,45 @@ inline PlayerOptions withPixels(engine::Size frameSize = kFrameSizes[0]) {
     return {.display = PlayerOptions::Display::Offscreen, .frameSize = frameSize};
 }
 
+/// While it lives, temporary folders are made in one of its own, which it removes with all in it. The run of
+/// a test that `ASSERT_ENDS` starts in a process of its own ends at once, without ending its player, and so
+/// leaves the player's folder behind: there, inside this one.
+class OwnTemporaryFolders {
+public:
+    OwnTemporaryFolders() {
+        if (const char* set = std::getenv("TMPDIR"))
+            before_ = set;
+        std::string path = std::filesystem::temp_directory_path() / "pet-clinic-XXXXXX";
+        if (mkdtemp(path.data())) {
+            folder_ = std::move(path);
+            setenv("TMPDIR", folder_.c_str(), 1);
+        }
+    }
+    OwnTemporaryFolders(const OwnTemporaryFolders&) = delete;
+    OwnTemporaryFolders& operator=(const OwnTemporaryFolders&) = delete;
+    ~OwnTemporaryFolders() {
+        if (folder_.empty())
+            return;
+        if (before_)
+            setenv("TMPDIR", before_->c_str(), 1);
+        else
+            unsetenv("TMPDIR");
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+private:
+    std::optional<std::string> before_;
+    std::string folder_;
+};
+
 /// Fails the test, and leaves it, when `statement` has not ended after two seconds. It is tried first in a
 /// fresh run of the test in a process of its own, so that a loop that never ends stops there and fails at
 /// once, and the test goes on to run it for its results only when it has ended.
 #define ASSERT_ENDS(statement)                                                                               \
     GTEST_FLAG_SET(death_test_style, "threadsafe");                                                          \
-    ASSERT_EXIT((alarm(2), statement, std::_Exit(0)), testing::ExitedWithCode(0), "")                        \
-        << #statement << " never ends"
+    switch (const OwnTemporaryFolders ownTemporaryFolders; 0)                                                \
+    case 0:                                                                                                  \
+    default:                                                                                                 \
+        ASSERT_EXIT((alarm(2), statement, std::_Exit(0)), testing::ExitedWithCode(0), "")                    \
+            << #statement << " never ends"

@@ -101,7 +101,7 @@ void DailyBonusNode::showVideoNow() {
 }
 
 void DailyBonusNode::setGetTodayBonus() {
-    if (kVideoReqestType != VIDEO_REQUEST_TYPE::DailyBonus)
+    if (kVideoReqestType() != VIDEO_REQUEST_TYPE::DailyBonus)
         return;
     got_ = true;
     kGotToday.set(true);
