@@ -43,6 +43,19 @@ Rect way::drawnBox(drive::Player& player, Node* node, Children children) {
             (bottom - top + 1) / scale};
 }
 
+int way::sharedPixels(drive::Player& player, Node* one, Node* other) {
+    other->setVisible(false);
+    const auto byOne = pixelsOf(player, one);
+    other->setVisible(true);
+    one->setVisible(false);
+    const auto byOther = pixelsOf(player, other);
+    one->setVisible(true);
+    int both = 0;
+    for (std::size_t i = 0; i < byOne.size(); ++i)
+        both += byOne[i] && byOther[i];
+    return both;
+}
+
 way::Fill way::fillOf(drive::Player& player, Node* node) {
     const Rect drawn = drawnBox(player, node);
     const Rect box = node->worldBox();

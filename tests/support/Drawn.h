@@ -15,6 +15,9 @@ std::vector<bool> pixelsOf(drive::Player& player, engine::Node* node, Children c
 /// In design points of the window, the box round what the node draws.
 engine::Rect drawnBox(drive::Player& player, engine::Node* node, Children children = Children::Included);
 
+/// How many pixels both nodes draw, each found with the other hidden, so that neither hides the other.
+int sharedPixels(drive::Player& player, engine::Node* one, engine::Node* other);
+
 /// How what a node draws fills its box: how far the middle of the one lies from the other's, and how much of
 /// the box is left empty across and up, in design points.
 struct Fill {

@@ -135,14 +135,8 @@ TEST_P(Joystick, StandsAtItsPlaceAndClearOfTheButtons) {
     bar->getDailyTaskButton()->stopAllActions();
     bar->getDailyTaskButton()->setScale(1.2f);
     for (Node* button : std::array<Node*, 2>{bar->getMoreGamesButton(), bar->getDailyTaskButton()}) {
-        button->setVisible(false);
-        const auto byJoystick = pixelsOf(player, joystick.node.get());
-        button->setVisible(true);
-        const auto byButton = pixelsOf(player, button);
-        int both = 0;
-        for (std::size_t i = 0; i < byJoystick.size(); ++i)
-            both += byJoystick[i] && byButton[i];
-        EXPECT_EQ(both, 0) << "pixels of the button at y " << button->worldBox().y;
+        EXPECT_EQ(sharedPixels(player, joystick.node.get(), button), 0)
+            << "pixels of the button at y " << button->worldBox().y;
     }
 }
 INSTANTIATE_TEST_SUITE_P(TreatmentRoom, Joystick, Range(0, 3));
@@ -191,14 +185,8 @@ TEST(TreatmentRoom, TheBooksHintLeavesTheLowestRowAndTheLeaveButtonClear) {
     ASSERT_EQ(rows.size(), 5u);
     const auto lowest = std::ranges::min(rows, {}, [](const Shown& row) { return row.box.y; });
     for (Node* near : {lowest.node.get(), findPicture("new/ui/ui_up.png")->node.get()}) {
-        near->setVisible(false);
-        const auto byHint = pixelsOf(player, hint);
-        near->setVisible(true);
-        const auto byNear = pixelsOf(player, near);
-        int both = 0;
-        for (std::size_t i = 0; i < byHint.size(); ++i)
-            both += byHint[i] && byNear[i];
-        EXPECT_EQ(both, 0) << "pixels shared with the node at y " << near->worldBox().y;
+        EXPECT_EQ(sharedPixels(player, hint, near), 0)
+            << "pixels shared with the node at y " << near->worldBox().y;
     }
 }
 
