@@ -60,7 +60,8 @@ private:
 
 /// Fails the test, and leaves it, when `statement` has not ended after two seconds. It is tried first in a
 /// fresh run of the test in a process of its own, so that a loop that never ends stops there and fails at
-/// once, and the test goes on to run it for its results only when it has ended.
+/// once, and the test goes on to run it for its results only when it has ended. The `switch` gives the folder
+/// a scope that holds the assertion, where an `if` would leave an ambiguous `else`.
 #define ASSERT_ENDS(statement)                                                                               \
     GTEST_FLAG_SET(death_test_style, "threadsafe");                                                          \
     switch (const OwnTemporaryFolders ownTemporaryFolders; 0)                                                \
