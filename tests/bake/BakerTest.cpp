@@ -5,7 +5,9 @@
 #include "bake/Pictures.h"
 #include "bake/Pixels.h"
 #include "bake/Scratch.h"
+#include "bake/Strip.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace bake {
@@ -197,6 +199,27 @@ TEST_F(Baker, MalformedTextNamesItsFileAndLine) {
         EXPECT_THAT([&] { bake(); }, ThrowsMessage<Error>(HasSubstr(message)));
         remove(assets_ / file);
     }
+}
+
+TEST(Strip, LaysTheShotsSideBySideInOrderAtOneHeight) {
+    const Scratch scratch;
+    // A shot at the strip's size and one at twice it, which is scaled down.
+    const std::tuple<const char*, double, const char*> shots[] = {{"red.png", 1, "#F00"},
+                                                                  {"blue.png", 2, "#00F"}};
+    std::vector<Path> files;
+    for (const auto& [name, scale, colour] : shots) {
+        Canvas shot(150 * scale, 225 * scale);
+        shot.draw(fmt::format("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 2 3'>"
+                              "<rect width='2' height='3' fill='{}'/></svg>",
+                              colour));
+        shot.save(files.emplace_back(scratch / name));
+    }
+    writeStrip(files, scratch / "strip.png");
+    const Pixels strip(scratch / "strip.png");
+    EXPECT_EQ(strip.size(), std::pair(600, 450));
+    EXPECT_EQ(strip.at(75, 112), kRed);
+    EXPECT_EQ(strip.at(225, 112), kBlue);
+    EXPECT_THAT([] { writeStrip({}, "none.jpg"); }, ThrowsMessage<Error>(HasSubstr("at least one")));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "bake/ContactSheet.h"
 #include "bake/Oven.h"
 #include "bake/Package.h"
+#include "bake/Strip.h"
 #include "bake/Text.h"
 
 #include <CLI/CLI.hpp>
@@ -30,6 +31,7 @@ void bakeInto(const Path& folder, const Jobs& jobs) {
 int main(int argc, char** argv) {
     std::string assets = BAKE_ASSETS, package = BAKE_PACKAGE, samples = BAKE_SAMPLES;
     std::vector<std::string> sheet;
+    std::vector<Path> strip;
     bool listIcons = false;
 
     CLI::App app("Bakes Pet Clinic's pictures, sounds and data files.");
@@ -37,6 +39,7 @@ int main(int argc, char** argv) {
     app.add_option("--out", package, "The package folder");
     app.add_option("--samples", samples, "The folder of pictures that only the tools and the tests show");
     app.add_option("--sheet", sheet, "SOURCE-OR-PATTERN FILE: write a contact sheet instead")->expected(2);
+    app.add_option("--strip", strip, "FILE SHOT...: lay PNG screenshots side by side instead");
     app.add_flag("--icons", listIcons, "List the icons' names instead");
     CLI11_PARSE(app, argc, argv);
 
@@ -44,6 +47,8 @@ int main(int argc, char** argv) {
         if (listIcons)
             for (const auto& [name, icon] : icons())
                 fmt::print("{}\n", name);
+        else if (!strip.empty())
+            writeStrip({strip.begin() + 1, strip.end()}, strip.front());
         else if (!sheet.empty())
             writeContactSheet(assets, sheet[0], sheet[1]);
         else {
