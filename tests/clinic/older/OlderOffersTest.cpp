@@ -25,6 +25,20 @@ TEST(LevelUpPopLayer, ShowsTheLevelsPictureAndNoneBeyondTheList) {
     }
 }
 
+/// Both words of the level strip show in the middle of their places, before each level's digit.
+TEST(LevelUpPopLayer, TheLevelWordsShowAtTheirPlaces) {
+    Player player(withPixels());
+    player.open("LevelUpPopLayer", 2);
+    player.wait(1);
+    const auto words = shownStartingWith("new/ui/ui_sjdjjm_lv.png");
+    ASSERT_EQ(words.size(), 2u);
+    for (const Shown& word : words) {
+        const way::Fill fill = way::fillOf(player, word.node.get());
+        EXPECT_LT(fill.offset.length(), 1) << "at x " << word.box.x;
+        EXPECT_LT(std::max(fill.margin.width, fill.margin.height), 3) << "at x " << word.box.x;
+    }
+}
+
 TEST(UnlockToolLayer, ShowsThePriceRightOfTheCoinAndCloses) {
     Player player;
     player.open("UnlockToolLayer");
