@@ -75,9 +75,9 @@ TEST(AccountLayer, RevealsTheTotalAndPaysForTheUsedToolsOnce) {
     EXPECT_EQ(coins(), before + 60);
 }
 
-/// What the account writes shows in the middle of its place: the praise once every tool was used, and the
-/// total's word.
-TEST(AccountLayer, ItsWordsShowAtTheirPlaces) {
+/// What the account writes and its rule show in the middle of their places: the praise once every tool was
+/// used, the total's word, and the rule between the total and the finish button.
+TEST(AccountLayer, ItsWordsAndItsRuleShowAtTheirPlaces) {
     Player player(withPixels());
     player.open("AccountLayer", 5);
     player.wait(1);
@@ -90,6 +90,7 @@ TEST(AccountLayer, ItsWordsShowAtTheirPlaces) {
     player.tap("new/ui/ui_tcjm_done_1.png");
     player.wait(2);
     expectAtPlace("new/ui/ui_jsjm_ye.png");
+    expectAtPlace("new/ui/ui_jsjm_fgx.png");
 }
 
 /// The rows, with their coins shown, stand inside the frame with as much paper above them as beside them.
