@@ -5,6 +5,7 @@
 #include "draw/widgets/DrawBgTypeSegmentedControl.h"
 #include "drive/Package.h"
 #include "engine/io/SaveFolder.h"
+#include "support/Drawn.h"
 
 using namespace engine;
 using namespace PintraDraw;
@@ -181,6 +182,41 @@ TEST(Studio, TheSaveMenuReportsEachButtonAndTheBackKey) {
     player.tap("draw_gbbtn.png");
     player.back();
     EXPECT_EQ(heard, "atfmxx");
+}
+
+/// On each menu the stars show at their places, clear of the close button and of the title. The pens menu's
+/// longest title reaches 78 points right of its middle, where the third star stands at 80, so only that one
+/// touches it.
+TEST(Studio, TheMenusStarsShowAtTheirPlacesClearOfTheTitleAndTheCloseButton) {
+    constexpr std::string_view kStars[] = {"ui_xx1.png", "ui_xx2.png", "ui_xx3.png"};
+    Player player(withPixels());
+    const auto star = [&](int n) { return findPicture(kStars[n])->node.get(); };
+    const auto title = [] { return findNode<StudioMenu>()->getTitleSticker(); };
+    const auto expectStarsInPlace = [&](std::string_view menu) {
+        SCOPED_TRACE(menu);
+        player.wait(0.5);
+        Node* close = findPicture("draw_gbbtn.png")->node.get();
+        for (int n = 0; n < 3; ++n) {
+            const way::Fill fill = way::fillOf(player, star(n));
+            EXPECT_LT(fill.offset.length(), 1) << kStars[n];
+            EXPECT_LT(std::max(fill.margin.width, fill.margin.height), 5) << kStars[n];
+            EXPECT_EQ(way::sharedPixels(player, star(n), title()), 0) << kStars[n] << " and the title";
+            EXPECT_EQ(way::sharedPixels(player, star(n), close), 0) << kStars[n] << " and the close button";
+        }
+    };
+    player.open("DrawScene");
+    DrawPensMenu* pens = openPens(player);
+    expectStarsInPlace("pens");
+    choose(player, pens->getPenTypeSegmentedControl(), 2);
+    ASSERT_TRUE(showsText("Two-color Pen"));
+    for (int n = 0; n < 2; ++n)
+        EXPECT_EQ(way::sharedPixels(player, star(n), title()), 0) << kStars[n] << " and the longest title";
+    closeMenu(player);
+    press(player, studio()->getDrawTopBar()->getStampButton());
+    expectStarsInPlace("stamps");
+    closeMenu(player);
+    player.open("DrawSaveMenu");
+    expectStarsInPlace("save");
 }
 
 TEST(Studio, TheAlbumButtonLeavesTheBackgroundTypeAsItWas) {

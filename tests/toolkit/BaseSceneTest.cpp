@@ -5,6 +5,8 @@
 #include "toolkit/WQIAPScene.h"
 #include "toolkit/WQLanguages.h"
 
+#include <fmt/core.h>
+
 using namespace engine;
 
 namespace {
@@ -130,14 +132,24 @@ TEST_F(BaseScene, TheRatingPromptReturnsUntilItGetsThreeStars) {
     EXPECT_FALSE(shows("rating/ui_dbt.png"));
 }
 
-/// The rating prompt's title, the lion and its question, shows in the middle of its place on the frame.
-TEST(RatingPrompt, TheTitleShowsAtItsPlace) {
+/// The rating prompt's title, the lion and its question, and the verdict of each score show in the middle of
+/// their places on the frame.
+TEST(RatingPrompt, TheTitleAndEachVerdictShowAtTheirPlaces) {
     Player player(withPixels());
     player.open("RatingBarLayer");
     player.wait(1);
-    const way::Fill fill = way::fillOf(player, findPicture("rating/ui_wz_1.png")->node.get());
-    EXPECT_LT(fill.offset.length(), 2);
-    EXPECT_LT(std::max(fill.margin.width, fill.margin.height), 6);
+    const auto expectAtPlace = [&](std::string_view picture) {
+        const way::Fill fill = way::fillOf(player, findPicture(picture)->node.get());
+        EXPECT_LT(fill.offset.length(), 2) << picture;
+        EXPECT_LT(std::max(fill.margin.width, fill.margin.height), 6) << picture;
+    };
+    expectAtPlace("rating/ui_wz_1.png");
+    const auto stars = shownStartingWith("rating/ui_xx.png");
+    ASSERT_EQ(stars.size(), 5u);
+    for (int score = 1; score <= 5; ++score) {
+        player.tap(stars[score - 1]);
+        expectAtPlace(fmt::format("rating/ui_wz_{}.png", score + 1));
+    }
 }
 
 TEST_F(BaseScene, TheBatteryAlertOpensByItselfThreeTimesInAll) {

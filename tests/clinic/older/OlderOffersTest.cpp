@@ -25,6 +25,20 @@ TEST(LevelUpPopLayer, ShowsTheLevelsPictureAndNoneBeyondTheList) {
     }
 }
 
+/// Both words of the level strip show in the middle of their places, before each level's digit.
+TEST(LevelUpPopLayer, TheLevelWordsShowAtTheirPlaces) {
+    Player player(withPixels());
+    player.open("LevelUpPopLayer", 2);
+    player.wait(1);
+    const auto words = shownStartingWith("new/ui/ui_sjdjjm_lv.png");
+    ASSERT_EQ(words.size(), 2u);
+    for (const Shown& word : words) {
+        const way::Fill fill = way::fillOf(player, word.node.get());
+        EXPECT_LT(fill.offset.length(), 1) << "at x " << word.box.x;
+        EXPECT_LT(std::max(fill.margin.width, fill.margin.height), 3) << "at x " << word.box.x;
+    }
+}
+
 TEST(UnlockToolLayer, ShowsThePriceRightOfTheCoinAndCloses) {
     Player player;
     player.open("UnlockToolLayer");
@@ -61,9 +75,9 @@ TEST(AccountLayer, RevealsTheTotalAndPaysForTheUsedToolsOnce) {
     EXPECT_EQ(coins(), before + 60);
 }
 
-/// What the account writes shows in the middle of its place: the praise once every tool was used, and the
-/// total's word.
-TEST(AccountLayer, ItsWordsShowAtTheirPlaces) {
+/// What the account writes and its rule show in the middle of their places: the praise once every tool was
+/// used, the total's word, and the rule between the total and the finish button.
+TEST(AccountLayer, ItsWordsAndItsRuleShowAtTheirPlaces) {
     Player player(withPixels());
     player.open("AccountLayer", 5);
     player.wait(1);
@@ -76,6 +90,7 @@ TEST(AccountLayer, ItsWordsShowAtTheirPlaces) {
     player.tap("new/ui/ui_tcjm_done_1.png");
     player.wait(2);
     expectAtPlace("new/ui/ui_jsjm_ye.png");
+    expectAtPlace("new/ui/ui_jsjm_fgx.png");
 }
 
 /// The rows, with their coins shown, stand inside the frame with as much paper above them as beside them.

@@ -244,11 +244,12 @@ TEST(Settlement, OpensBesideTheDisplaysButtonsWithItsRowsAndFiguresInPlace) {
     }
 }
 
-/// The top buttons stand above the settlement and its dim, and take no touch while it is open.
+/// The top buttons stand above the settlement and its dim, and take no touch while it is open; without it,
+/// each makes its call.
 TEST(Settlement, OpensUnderTheTopButtonsAndHoldsTheirTouches) {
     Player player(withPixels());
     player.open("NewDisplayScene", 4);
-    player.wait(8); // For the confetti to fall.
+    player.wait(8); // For the confetti to fall, and the battery's own alert to have opened.
     const auto colourOf = [&](std::string_view picture) {
         return player.colorAt(findPicture(picture)->box.center());
     };
@@ -256,6 +257,12 @@ TEST(Settlement, OpensUnderTheTopButtonsAndHoldsTheirTouches) {
     for (const auto& [button, method] : kTopButtons | std::views::take(3)) // The battery turns.
         undimmed.push_back(colourOf(button));
     const Color display = colourOf(kToSettlement);
+
+    player.host().takeCalls();
+    for (const auto& [button, method] : kTopButtons) {
+        player.tap(button);
+        EXPECT_EQ(player.host().countOf(method), 1) << button;
+    }
 
     way::press(player, kToSettlement);
     player.wait(2);
