@@ -215,12 +215,13 @@ TEST(GroomingRoom, TheCloseUpsBodyCoversTheBackgroundOnEveryWindow) {
 
 class CloseUps : public TestWithParam<int> {};
 
-/// The face is found by the ink of its eyes and mouth in the body's picture. On every window the paws, their
-/// nails and the buttons draw nothing there or within four points of it.
+/// The face is found by the ink of its eyes and mouth in the body's picture, and by its chin: the foot of the
+/// muzzle, which runs on below the mouth in one colour. On every window the paws, their nails and the
+/// buttons, the mini-game button at the top of its pulse, draw nothing there or within four points of it.
 TEST_P(CloseUps, ThePawsAndTheButtonsLeaveTheFaceClear) {
     constexpr Color kInk = Color::hex(0x4A2F45);
-    const auto isInk = [kInk](Color c) {
-        return std::abs(c.r - kInk.r) + std::abs(c.g - kInk.g) + std::abs(c.b - kInk.b) < 40;
+    const auto alike = [](Color one, Color other, int within) {
+        return std::abs(one.r - other.r) + std::abs(one.g - other.g) + std::abs(one.b - other.b) < within;
     };
     const Size frame = kFrameSizes[GetParam()];
     Player player(withPixels(frame));
@@ -235,7 +236,7 @@ TEST_P(CloseUps, ThePawsAndTheButtonsLeaveTheFaceClear) {
         Node* paws = findPicture(fmt::format("jzj_body_{}_{}.png", pet, upper ? 2 : 5))->node->parent();
         auto* gameButton = findNode<DailyTaskButton>();
         gameButton->stopAllActions();
-        gameButton->setScale(1);
+        gameButton->setScale(1.2f); // the top of its pulse
         Node* buttons = gameButton->parent();
         findPicture("jzj_qza.png")->node->setVisible(false);
 
@@ -243,14 +244,30 @@ TEST_P(CloseUps, ThePawsAndTheButtonsLeaveTheFaceClear) {
         buttons->setVisible(false);
         const Image screen = player.image();
         const std::vector<bool> byBody = way::pixelsOf(player, body);
+        const auto isInk = [&](int x, int y) {
+            return byBody[y * screen.width + x] && alike(screen.at(x, y), kInk, 40);
+        };
         int left = screen.width, top = screen.height, right = -1, bottom = -1;
         for (int y = 0; y < screen.height; ++y)
             for (int x = 0; x < screen.width; ++x)
-                if (byBody[y * screen.width + x] && isInk(screen.at(x, y))) {
-                    left = std::min(left, x - margin), right = std::max(right, x + margin);
-                    top = std::min(top, y - margin), bottom = std::max(bottom, y + margin);
+                if (isInk(x, y)) {
+                    left = std::min(left, x), right = std::max(right, x);
+                    top = std::min(top, y), bottom = std::max(bottom, y);
                 }
         ASSERT_GT(right, left) << pet;
+        // Down the middle from the foot of the mouth: past the edge of its ink, then the muzzle to its foot.
+        const int middle = (left + right) / 2;
+        const auto sameBelow = [&](int y) {
+            return alike(screen.at(middle, y + 1), screen.at(middle, y), 12);
+        };
+        int chin = bottom;
+        while (chin + 1 < screen.height && !sameBelow(chin))
+            ++chin;
+        const int muzzle = chin;
+        while (chin + 1 < screen.height && sameBelow(chin))
+            ++chin;
+        ASSERT_GT(chin, muzzle + 2 * perPoint) << pet << " shows no muzzle below its mouth";
+        left -= margin, right += margin, top -= margin, bottom = chin + margin;
         paws->setVisible(true);
         buttons->setVisible(true);
 
