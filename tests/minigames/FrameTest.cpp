@@ -261,6 +261,15 @@ TEST(Sorting, ASwipeCountsOnlyLeftOfItsBoundOnEveryWindowAndOnlyOnceATouch) {
     }
 }
 
+/// 1 when the front toy goes into a box on the right, else -1.
+float sideOfFront() {
+    const auto toys = shownStartingWith("MiniGames/Sorting/d");
+    const auto front =
+        std::ranges::find_if(toys, [](const Shown& toy) { return std::abs(toy.box.center().x - 160) < 1; });
+    const auto box = std::ranges::find(toys, front->picture, &Shown::picture); // The boxes are drawn first.
+    return box->box.x > 160 ? 1 : -1;
+}
+
 TEST_F(MiniGames, WhileTheFingerThatSwipedIsDownASecondFingerSortsNothing) {
     start("MiniGameSortingScene");
     player.down({100, 300});
@@ -268,13 +277,11 @@ TEST_F(MiniGames, WhileTheFingerThatSwipedIsDownASecondFingerSortsNothing) {
     player.wait(0.5); // The answer to the swipe is over.
     const int answered = score();
 
+    // The end of another finger's touch does not free the game: after one, the next touches of that finger,
+    // either way, still sort nothing.
     player.useFinger(1);
-    for (const int way : {-1, 1}) {
-        player.down({100, 300});
-        player.move({100 + way * 40, 300});
-        player.wait(0.5);
-        player.up();
-    }
+    player.tap({100, 300});
+    swipeBothWays(player, 100);
     EXPECT_EQ(score(), answered);
 
     player.useFinger(0);
@@ -282,6 +289,37 @@ TEST_F(MiniGames, WhileTheFingerThatSwipedIsDownASecondFingerSortsNothing) {
     player.useFinger(1);
     swipeBothWays(player, 100);
     EXPECT_EQ(score(), answered + 1);
+}
+
+/// A touch that begins while a swipe is answered, or while the finger that swiped is down, sorts nothing even
+/// when it goes on once the game is free: a touch again at once after a swipe is dropped.
+TEST_F(MiniGames, ATouchThatBeganWhileTheGameWasBusyOrLockedNeverSorts) {
+    start("MiniGameSortingScene");
+    const auto swipeTheRightWay = [this] { player.move({100 + 40 * sideOfFront(), 300}, 0.1); };
+
+    player.down({100, 300});
+    swipeTheRightWay();
+    player.up();
+    player.down({100, 300}); // While the toy is on its way.
+    player.wait(0.5);
+    const int sorted = score();
+    swipeTheRightWay();
+    player.wait(0.5);
+    player.up();
+    EXPECT_EQ(sorted, 1);
+    EXPECT_EQ(score(), 1);
+
+    player.down({100, 300});
+    swipeTheRightWay();
+    player.wait(0.5);
+    player.useFinger(1);
+    player.down({100, 300}); // While the first finger is down.
+    player.useFinger(0);
+    player.up();
+    player.useFinger(1);
+    swipeTheRightWay();
+    player.wait(0.5);
+    EXPECT_EQ(score(), 2);
 }
 
 class SortingFront : public testing::TestWithParam<int> {};
