@@ -3,7 +3,6 @@
 #include "engine/action/Actions.h"
 
 #include <cstdlib>
-#include <fmt/core.h>
 
 using namespace engine;
 
@@ -20,30 +19,9 @@ VXImageLabelSprite* VXImageLabelSprite::createNumber(std::string_view pattern, i
     return label;
 }
 
-void VXImageLabelSprite::mapDigits(std::string_view pattern) {
-    for (char digit = '0'; digit <= '9'; ++digit)
-        mapTextWithImageName(digit, fmt::format(fmt::runtime(pattern), digit));
-}
-
 void VXImageLabelSprite::setTextWithSpace(std::string_view text, float space, Align alignment) {
     space_ = text.size() < 2 ? 0 : space;
-    layOut(text, space_, alignment);
-}
-
-void VXImageLabelSprite::layOut(std::string_view text, float space, Align alignment) {
-    text_ = text;
-    removeAllChildren();
-    float total = 0;
-    for (const char character : text_)
-        if (const auto found = pictures_.find(character); found != pictures_.end())
-            total += space + addChild(Sprite::create(found->second))->width();
-
-    const float start = alignment == Align::Left ? 0 : alignment == Align::Center ? -total / 2 : -total;
-    int place = 0;
-    for (Node* glyph : children()) {
-        glyph->setAnchor(glyphAnchor_);
-        glyph->setPosition({start + place++ * (space + glyph->width()), 0});
-    }
+    layOut(text, space_, alignment, glyphAnchor_);
 }
 
 VXImageLabelSpriteFormated* VXImageLabelSpriteFormated::create(Align alignment) {

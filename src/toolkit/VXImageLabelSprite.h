@@ -2,26 +2,18 @@
 // at its position, is centred on it or ends there.
 #pragma once
 
-#include "engine/scene/Label.h"
+#include "toolkit/PictureText.h"
 
 #include <cstdint>
-#include <map>
 
-class VXImageLabelSprite : public engine::Node {
+class VXImageLabelSprite : public PictureText {
 public:
     static VXImageLabelSprite* node() { return engine::make<VXImageLabelSprite>(); }
     /// Shows a number at once: `createNumber("ui_sz_{}.png", 50, Align::Center)`.
     static VXImageLabelSprite* createNumber(std::string_view pattern, int number, engine::Align alignment,
                                             float space = 0);
 
-    /// The picture is a file, or a frame of a sprite sheet. A character without one is skipped.
-    void mapTextWithImageName(char character, std::string picture) {
-        pictures_[character] = std::move(picture);
-    }
-    /// Maps the ten digits; each takes the place of the "{}" in `pattern`.
-    void mapDigits(std::string_view pattern);
-
-    virtual const std::string& getText() const { return text_; }
+    virtual const std::string& getText() const { return text(); }
     /// With the stored space and alignment.
     virtual void setText(std::string_view text) { setTextWithSpace(text, space_, alignment_); }
     /// Stores the space, or 0 for a text of one character, but not the alignment.
@@ -37,15 +29,8 @@ public:
     void setAnchorPoint(engine::Point anchor) { glyphAnchor_ = anchor; }
 
     int getImageLabelCount() const { return static_cast<int>(children().size()); }
-    std::string_view shownText() const override { return text_; }
-
-protected:
-    /// Replaces the children with the characters' sprites. The pictures are taken to be equally wide.
-    void layOut(std::string_view text, float space, engine::Align alignment);
 
 private:
-    std::map<char, std::string> pictures_;
-    std::string text_;
     engine::Point glyphAnchor_;
     float space_ = 0;
     engine::Align alignment_ = engine::Align::Left;

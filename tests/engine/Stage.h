@@ -35,6 +35,14 @@ protected:
     }
     std::vector<std::string> takeEvents() { return std::exchange(events, {}); }
 
+    /// Where each child stands across, in order: the characters of a label drawn with pictures.
+    static std::vector<float> childrenXs(const Node* node) {
+        std::vector<float> xs;
+        for (const Node* child : node->children())
+            xs.push_back(child->x());
+        return xs;
+    }
+
     Ref<Scene> scene = Scene::create();
     std::vector<std::string> events;
 };

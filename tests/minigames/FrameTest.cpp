@@ -3,6 +3,7 @@
 #include "engine/scene/RenderTexture.h"
 #include "minigames/frame/CSV.h"
 #include "minigames/frame/MiniGameCommomBgLayer.h"
+#include "minigames/frame/MiniGameData.h"
 #include "minigames/frame/MiniGameLayer.h"
 #include "minigames/frame/MiniGameReminder.h"
 #include "minigames/frame/MiniGameService.h"
@@ -261,6 +262,15 @@ TEST(Sorting, ASwipeCountsOnlyLeftOfItsBoundOnEveryWindowAndOnlyOnceATouch) {
     }
 }
 
+/// 1 when the front toy goes into a box on the right, else -1.
+float sideOfFront() {
+    const auto toys = shownStartingWith("MiniGames/Sorting/d");
+    const auto front =
+        std::ranges::find_if(toys, [](const Shown& toy) { return std::abs(toy.box.center().x - 160) < 1; });
+    const auto box = std::ranges::find(toys, front->picture, &Shown::picture); // The boxes are drawn first.
+    return box->box.x > 160 ? 1 : -1;
+}
+
 TEST_F(MiniGames, WhileTheFingerThatSwipedIsDownASecondFingerSortsNothing) {
     start("MiniGameSortingScene");
     player.down({100, 300});
@@ -268,13 +278,11 @@ TEST_F(MiniGames, WhileTheFingerThatSwipedIsDownASecondFingerSortsNothing) {
     player.wait(0.5); // The answer to the swipe is over.
     const int answered = score();
 
+    // The end of another finger's touch does not free the game: after one, the next touches of that finger,
+    // either way, still sort nothing.
     player.useFinger(1);
-    for (const int way : {-1, 1}) {
-        player.down({100, 300});
-        player.move({100 + way * 40, 300});
-        player.wait(0.5);
-        player.up();
-    }
+    player.tap({100, 300});
+    swipeBothWays(player, 100);
     EXPECT_EQ(score(), answered);
 
     player.useFinger(0);
@@ -282,6 +290,37 @@ TEST_F(MiniGames, WhileTheFingerThatSwipedIsDownASecondFingerSortsNothing) {
     player.useFinger(1);
     swipeBothWays(player, 100);
     EXPECT_EQ(score(), answered + 1);
+}
+
+/// A touch that begins while a swipe is answered, or while the finger that swiped is down, sorts nothing even
+/// when it goes on once the game is free: a touch again at once after a swipe is dropped.
+TEST_F(MiniGames, ATouchThatBeganWhileTheGameWasBusyOrLockedNeverSorts) {
+    start("MiniGameSortingScene");
+    const auto swipeTheRightWay = [this] { player.move({100 + 40 * sideOfFront(), 300}, 0.1); };
+
+    player.down({100, 300});
+    swipeTheRightWay();
+    player.up();
+    player.down({100, 300}); // While the toy is on its way.
+    player.wait(0.5);
+    const int sorted = score();
+    swipeTheRightWay();
+    player.wait(0.5);
+    player.up();
+    EXPECT_EQ(sorted, 1);
+    EXPECT_EQ(score(), 1);
+
+    player.down({100, 300});
+    swipeTheRightWay();
+    player.wait(0.5);
+    player.useFinger(1);
+    player.down({100, 300}); // While the first finger is down.
+    player.useFinger(0);
+    player.up();
+    player.useFinger(1);
+    swipeTheRightWay();
+    player.wait(0.5);
+    EXPECT_EQ(score(), 2);
 }
 
 class SortingFront : public testing::TestWithParam<int> {};
@@ -377,18 +416,73 @@ TEST_F(MiniGames, TheUnlockPopUpComesInANodeOfItsOwnThatClosingTakesAway) {
     EXPECT_FALSE(shows(ui("mb.png")));
 }
 
-/// The price, a diamond before the number, shows across the middle of its place on the panel, the diamond as
-/// high as the digits. The number stands on its place's line, so the two show above the picture's middle.
-TEST(UnlockPopUp, ThePriceShowsAtItsPlace) {
+namespace {
+
+/// The lowest and the highest point in a box, in design points of the window, of the blue that the diamonds
+/// are drawn in.
+std::pair<float, float> blueRows(Player& player, Rect box) {
+    const Image frame = player.image();
+    const float scale = static_cast<float>(frame.width) / windowSize().width;
+    int top = frame.height, bottom = -1;
+    for (int y = static_cast<int>((windowSize().height - box.top()) * scale);
+         y < static_cast<int>((windowSize().height - box.y) * scale); ++y)
+        for (int x = static_cast<int>(box.x * scale); x < static_cast<int>(box.right() * scale); ++x)
+            if (const Color pixel = frame.at(x, y); pixel.b > pixel.r + 60)
+                top = std::min(top, y), bottom = std::max(bottom, y);
+    return {(frame.height - 1 - bottom) / scale, (frame.height - top) / scale};
+}
+
+} // namespace
+
+/// The balance and the price show with their middles at their places, in their windows: the stall's counter
+/// and the price tag, whose diamond is level with the digits.
+TEST(UnlockPopUp, TheBalanceAndThePriceShowAtTheirPlacesInTheirWindows) {
     Player player(withPixels());
+    store().setInt("PROJECT_GAME_DIAMOND", 1234);
     player.open("MiniGamePurchasePopLayer", 300);
     player.wait(1);
-    Node* price = findPicture(ui("ZI1.png"))->node.get();
-    const way::Fill fill = way::fillOf(player, price);
+    for (const auto& [picture, place] :
+         {std::pair{"tiao1.png", Point{0.55, 0.2}}, {"ZI1.png", {0.65, 0.54}}}) {
+        Node* window = findPicture(ui(picture))->node.get();
+        const Rect digits = way::drawnBox(player, window->children().front());
+        const Point middle = window->toWorld(window->size().at(place.x, place.y));
+        EXPECT_NEAR(digits.center().x, middle.x, 1.5) << picture;
+        EXPECT_NEAR(digits.center().y, middle.y, 1) << picture;
+        const Rect drawn = way::drawnBox(player, window, way::Children::Left);
+        EXPECT_GT(digits.y, drawn.y + 2) << picture;
+        EXPECT_LT(digits.top(), drawn.top() - 2) << picture;
+    }
+
+    Node* tag = findPicture(ui("ZI1.png"))->node.get();
+    const way::Fill fill = way::fillOf(player, tag);
     EXPECT_LT(std::abs(fill.offset.x), 1);
     EXPECT_LT(fill.margin.width, 18);
-    const Rect number = way::drawnBox(player, price->children().front());
-    EXPECT_NEAR(number.center().y, way::drawnBox(player, price).center().y, 1);
+    const Rect digits = way::drawnBox(player, tag->children().front());
+    const Rect tagBox = way::drawnBox(player, tag);
+    EXPECT_NEAR(digits.center().y, tagBox.center().y, 1.5);
+    const auto [low, high] = blueRows(player, {tagBox.x, tagBox.y, digits.x - tagBox.x, tagBox.height});
+    EXPECT_NEAR((low + high) / 2, digits.center().y, 1);
+}
+
+/// On the selection page the first reward's amount shows level with its place on the badge, as the money
+/// icon does, and grows about its middle.
+TEST(SelectionPage, TheFirstRewardShowsAtItsPlaceAndBouncesAboutItsMiddle) {
+    Player player(withPixels());
+    player.launch();
+    auto* games = MiniGameData::getInstance();
+    games->setSetting({.firstRewardEnabled = true});
+    player.open("MiniGameMainPage");
+    player.wait(1);
+    const auto amounts = shownStartingWith(ui("mini_ui_xsz_"));
+    ASSERT_FALSE(amounts.empty());
+    Node* amount = amounts.front().node->parent(); // On the top row, which shows whole.
+    const Point middle = amount->parent()->toWorld(Point{40, 8} * vx::scale);
+    amount->stopAllActions();
+    for (const float scale : {1.f, 1.3f}) {
+        amount->setScale(scale);
+        const Rect digits = way::drawnBox(player, amount);
+        EXPECT_NEAR(digits.center().y, middle.y, 1) << scale;
+    }
 }
 
 TEST_F(MiniGames, AnUnlockNeedsItsWholePrice) {

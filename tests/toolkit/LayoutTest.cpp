@@ -57,26 +57,19 @@ protected:
         for (int digit = 0; digit < 10; ++digit)
             package.writePicture(fmt::format("{}.png", digit), 12, 20);
     }
-    static std::vector<float> places(const Node* label) {
-        std::vector<float> xs;
-        for (const Node* glyph : label->children())
-            xs.push_back(glyph->x());
-        return xs;
-    }
-
     TestPackage package;
 };
 
 TEST_F(Labels, PicturesAreAlignedAndUnknownCharactersSkipped) {
     auto* label = VXImageLabelSprite::createNumber("{}.png", 305, Align::Center, 2);
-    EXPECT_THAT(places(label), ElementsAre(-21, -7, 7));
+    EXPECT_THAT(childrenXs(label), ElementsAre(-21, -7, 7));
     label->setTextWithSpace("3?05", 2, Align::Right);
-    EXPECT_THAT(places(label), ElementsAre(-42, -28, -14));
+    EXPECT_THAT(childrenXs(label), ElementsAre(-42, -28, -14));
 
     label->setAlignment(Align::Left);
     label->setText("7");
     label->setText("12");
-    EXPECT_THAT(places(label), ElementsAre(0, 12)) << "a single character clears the space";
+    EXPECT_THAT(childrenXs(label), ElementsAre(0, 12)) << "a single character clears the space";
 }
 
 TEST_F(Labels, ACountStartsFromTheLastTarget) {

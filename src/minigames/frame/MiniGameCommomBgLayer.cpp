@@ -10,9 +10,10 @@ using namespace MiniGame;
 
 namespace {
 
+/// The time and the score are left-aligned.
 void show(MiniGameImageLabelSprite* label, int number) {
-    if (const std::string text = std::to_string(number); number >= 0 && text != label->getText())
-        label->setText(text);
+    if (const std::string text = std::to_string(number); number >= 0 && text != label->shownText())
+        label->setTextWithSpace(text, 0, Align::Left);
 }
 
 } // namespace

@@ -104,13 +104,13 @@ void MiniGameMainPage::countUp() {
     if (std::int64_t{shownBalance_} + countStep_ >= catalogue().money().get())
         return stopCounting();
     shownBalance_ += countStep_;
-    balanceLabel_->setText(std::to_string(shownBalance_));
+    balanceLabel_->setTextWithSpace(std::to_string(shownBalance_), 0, Align::Left);
     schedule("count", 0.05f, {this, &MiniGameMainPage::countUp});
 }
 
 void MiniGameMainPage::stopCounting() {
     shownBalance_ = catalogue().money().get();
-    balanceLabel_->setText(std::to_string(shownBalance_));
+    balanceLabel_->setTextWithSpace(std::to_string(shownBalance_), 0, Align::Left);
     unschedule("fly");
     unschedule("count");
     if (gem_)

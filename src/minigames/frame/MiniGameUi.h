@@ -1,9 +1,9 @@
 // What the mini games' pages are put together with. Pictures are named within "MiniGames/UICommon/".
 #pragma once
 
+#include "minigames/frame/MiniGameImageLabelSprite.h"
 #include "minigames/frame/MiniGameUtil.h"
 #include "toolkit/Build.h"
-#include "toolkit/VXImageLabelSprite.h"
 #include "toolkit/WQBgLayer.h"
 #include "toolkit/WQPopLayer.h"
 
@@ -11,7 +11,6 @@ namespace MINIGAMEUI {
 using MiniGamePopLayer = WQUI::WQPopLayer;
 }
 using MiniGamePopLayerCloseDelegate = PopLayerCloseDelegate;
-using MiniGameImageLabelSprite = VXImageLabelSprite;
 using MiniGameBgLayer = WQBgLayer;
 
 /// The base of every game and page. It takes the back key, and does nothing with it.
@@ -36,7 +35,7 @@ engine::MenuItem* addUiButton(engine::Node* parent, std::string_view normal, std
                               Place place, engine::Callback<engine::Node*> tapped);
 /// Moves a node along its bar until it touches the bar's right end.
 void alignRight(engine::Node* node, const engine::Node* bar);
-/// `digits` is the start of the digits' names, such as "time_".
+/// `digits` is the start of the digits' names, such as "time_". The number stands on its place.
 MiniGameImageLabelSprite* addNumber(engine::Node* parent, std::string_view digits, int number, Place place,
                                     engine::Align alignment = engine::Align::Center, float spacing = 0);
 /// Stretched across the design size, `below` points under its top.

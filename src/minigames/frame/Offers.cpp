@@ -52,9 +52,10 @@ MiniGamePurchasePopLayer::MiniGamePurchasePopLayer(int price, MiniGamePurchaseFi
     curtain->run(fadeTo(0.5f, kCurtainOpacity));
     auto* panel = addPanel(curtain, "mb.png");
     addUiSprite(panel, "ZI2.png", fraction(0.5, 0.84));
-    addNumber(addUiSprite(panel, "tiao1.png", fraction(0.5, 0.76)), "hs_", money().get(),
-              fraction(0.55, 0.2));
-    addNumber(addUiSprite(panel, "ZI1.png", fraction(0.5, 0.58)), "time_", price, fraction(0.65, 0.54));
+    addNumber(addUiSprite(panel, "tiao1.png", fraction(0.5, 0.76)), "hs_", money().get(), fraction(0.55, 0.2))
+        ->setAnchor(anchor::center);
+    addNumber(addUiSprite(panel, "ZI1.png", fraction(0.5, 0.58)), "time_", price, fraction(0.65, 0.54))
+        ->setAnchor(anchor::center);
 
     addCloseButton(panel, {this, &MiniGamePurchasePopLayer::close});
     addUiButton(panel, "play1.png", "play2.png", fraction(0.5, 0.4),

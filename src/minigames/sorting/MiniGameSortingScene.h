@@ -37,6 +37,8 @@ private:
     std::vector<int> kinds_; ///< The toy that each box takes.
     std::vector<engine::Sprite*> boxes_;
     std::deque<SortActor> queue_;
+    /// The touch that may swipe. Only one that began while the game was free can, so that a touch again at
+    /// once after a swipe never sorts, not even when it goes on after the answer.
     std::optional<int> swipingFinger_;
     /// The finger whose swipe was answered. Until it lifts, no other touch can swipe.
     std::optional<int> lockingFinger_;

@@ -86,7 +86,7 @@ void MiniGameWhackItem::displayScore() {
         label->mapTextWithImageName('+', path("jia.png"));
         label->mapTextWithImageName('-', path("jian.png"));
         label->mapTextWithImageName('s', path("s.png"));
-        label->setText(fmt::format("{:+}s", prize.seconds));
+        label->setTextWithSpace(fmt::format("{:+}s", prize.seconds), 0, Align::Left);
     }
     note->run(sequence(moveBy(0.3f, {0, 35}), delay(0.5f), fadeOut(0.1f),
                        call(this, &MiniGameWhackItem::reset), removeSelf()));
