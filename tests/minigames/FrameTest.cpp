@@ -416,6 +416,22 @@ TEST_F(MiniGames, TheUnlockPopUpComesInANodeOfItsOwnThatClosingTakesAway) {
     EXPECT_FALSE(shows(ui("mb.png")));
 }
 
+TEST(SelectionPage, TheBuntingsDiamondHangsInItsRoundPennant) {
+    Player player(withPixels());
+    player.open("MiniGameMainPage");
+    player.step();
+    Node* bunting = findPicture(ui("hua2.png"))->node.get();
+    Node* diamond = bunting->children().front();
+    ASSERT_EQ(diamond->shownPicture(), ui("mg_ui_zs_1.png"));
+    const auto under = way::pixelsOf(player, bunting, way::Children::Left),
+               drawn = way::pixelsOf(player, diamond);
+    int outside = 0, inside = 0;
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+        (under[i] ? inside : outside) += drawn[i];
+    EXPECT_GT(inside, 300);
+    EXPECT_EQ(outside, 0);
+}
+
 namespace {
 
 /// The lowest and the highest point in a box, in design points of the window, of the blue that the diamonds

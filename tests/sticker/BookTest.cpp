@@ -1,6 +1,8 @@
 // The sticker book, played by touches.
+#include "engine/backend/Image.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Notices.h"
+#include "engine/io/Resources.h"
 #include "engine/io/SaveFolder.h"
 #include "engine/scene/PictureCache.h"
 #include "state/CoinService.h"
@@ -11,6 +13,8 @@
 #include "support/RoadWay.h"
 #include "support/StickerWay.h"
 #include "toolkit/NoticeNames.h"
+
+#include <map>
 
 using namespace engine;
 using namespace Sticker;
@@ -28,6 +32,19 @@ int packages() {
 
 const std::string& pictureOf(int id) {
     return service().getStickersById(id)->resourceName;
+}
+
+/// The mean colour of a box of pixels, rows from the top.
+Color meanColor(const Image& image, Rect box) {
+    std::array<int, 3> sum{};
+    int count = 0;
+    for (int y = static_cast<int>(box.y); y < static_cast<int>(box.top()); ++y)
+        for (int x = static_cast<int>(box.x); x < static_cast<int>(box.right()); ++x, ++count) {
+            const Color c = image.at(x, y);
+            sum[0] += c.r, sum[1] += c.g, sum[2] += c.b;
+        }
+    return {static_cast<std::uint8_t>(sum[0] / count), static_cast<std::uint8_t>(sum[1] / count),
+            static_cast<std::uint8_t>(sum[2] / count)};
 }
 
 void openHomeWithoutPackages(Player& player) {
@@ -221,6 +238,48 @@ TEST(Album, CutsItsPageFromThePicturesTopRowAroundItsMiddleColumnOnEveryWindow) 
         EXPECT_EQ(dynamic_cast<const Sprite&>(*shown->node).picture().rect, Rect({42, 0}, windowSize()))
             << frame.height;
         EXPECT_EQ(shown->box, Rect({}, windowSize())) << frame.height;
+    }
+}
+
+TEST(Album, WhatAStickerStandsOnIsTheSameOnTheShortestAndTheTallestWindow) {
+    // A page's picture hangs from the window's top and its stickers from its middle, so they stand 106 points
+    // further down the picture on the tallest window than on the shortest. These fly, float, swim, hang or
+    // climb, and may pass over one thing and then another.
+    const std::string loose =
+        " spouting-whale tropical-fish turtle dolphin octopus star satellite ringed-planet "
+        "rocket flying-saucer sloth parrot crocodile eagle snowflake seal honeybee "
+        "butterfly owl chipmunk helicopter balloon kite dove airplane parachute "
+        "cloud-with-lightning sailboat violin trumpet guitar saxophone phoenix-bird canoe "
+        "crescent-moon ";
+    // By sticker, the page's mean colour in a strip across its foot, on each window.
+    std::map<std::string, std::vector<Color>> ground;
+    for (const Size frame : {kFrameSizes[0], kFrameSizes[2]}) {
+        Player player({.frameSize = frame});
+        for (int number = 1; number <= kPageCount; ++number) {
+            player.open("STKGalleryScene", number);
+            const PhotoPaper& page = *service().getPhotoPaperByPage(number);
+            const auto shown = findPicture(page.resourceName).value();
+            const Rect cut = dynamic_cast<const Sprite&>(*shown.node).picture().rect;
+            const Image picture = decodeImage(resources::read(page.resourceName).value()).value();
+            const float density = picture.width / pictures().sizeOf(page.resourceName).width;
+            for (const int id : page.stickersIdIn) {
+                const Point foot = way::stickerPlace(id) - Point{0, 36};
+                const Point at = cut.origin() + Point{foot.x - shown.box.x, shown.box.top() - foot.y};
+                ground[pictureOf(id)].push_back(
+                    meanColor(picture, Rect::around(at * density, Size{32, 8} * density)));
+            }
+        }
+    }
+    for (const auto& [picture, feet] : ground) {
+        const std::string icon =
+            picture.substr(picture.rfind('/') + 1, picture.size() - picture.rfind('/') - 5);
+        if (loose.find(" " + icon + " ") != std::string::npos)
+            continue;
+        // Grass and sky, say, or sand and water, are some 60 apart in one channel or more.
+        EXPECT_LE(std::max({std::abs(feet[0].r - feet[1].r), std::abs(feet[0].g - feet[1].g),
+                            std::abs(feet[0].b - feet[1].b)}),
+                  40)
+            << icon;
     }
 }
 
