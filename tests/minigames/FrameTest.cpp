@@ -478,6 +478,12 @@ TEST(UnlockPopUp, TheBalanceAndThePriceShowAtTheirPlacesInTheirWindows) {
     EXPECT_NEAR(digits.center().y, tagBox.center().y, 1.5);
     const auto [low, high] = blueRows(player, {tagBox.x, tagBox.y, digits.x - tagBox.x, tagBox.height});
     EXPECT_NEAR((low + high) / 2, digits.center().y, 1);
+
+    // "You have" shows in the stall's opening, clear of its roof and of the cat: grown by a quarter, which
+    // adds some two points above and below, the words still share no pixel with the stall.
+    Node* words = findPicture(ui("ZI2.png"))->node.get();
+    words->setScale(1.25f);
+    EXPECT_EQ(way::sharedPixels(player, words, findPicture(ui("tiao1.png"))->node.get()), 0);
 }
 
 /// On the selection page the first reward's amount shows level with its place on the badge, as the money
