@@ -215,11 +215,17 @@ TEST(GroomingRoom, TheCloseUpsBodyCoversTheBackgroundOnEveryWindow) {
 
 class CloseUps : public TestWithParam<int> {};
 
-/// The face is found by the ink of its eyes and mouth in the body's picture, and by its chin: the foot of the
-/// muzzle, which runs on below the mouth in one colour. On every window the paws, their nails and the
-/// buttons, the mini-game button at the top of its pulse, draw nothing there or within four points of it.
+/// The face is found by the ink of its eyes and mouth in the body's picture, by its chin: the foot of the
+/// muzzle, which runs on below the mouth in one colour, and by its cheeks, a blush laid at half strength over
+/// the fur beside the muzzle. On every window the paws, their nails and the buttons, the mini-game button at
+/// the top of its pulse, draw nothing there or within four points of it.
 TEST_P(CloseUps, ThePawsAndTheButtonsLeaveTheFaceClear) {
-    constexpr Color kInk = Color::hex(0x4A2F45);
+    constexpr Color kInk = Color::hex(0x4A2F45), kBlush = Color::hex(0xFF7FA3);
+    const auto halfBlushed = [kBlush](Color fur) {
+        return Color{static_cast<std::uint8_t>((fur.r + kBlush.r) / 2),
+                     static_cast<std::uint8_t>((fur.g + kBlush.g) / 2),
+                     static_cast<std::uint8_t>((fur.b + kBlush.b) / 2)};
+    };
     const auto alike = [](Color one, Color other, int within) {
         return std::abs(one.r - other.r) + std::abs(one.g - other.g) + std::abs(one.b - other.b) < within;
     };
@@ -267,7 +273,18 @@ TEST_P(CloseUps, ThePawsAndTheButtonsLeaveTheFaceClear) {
         while (chin + 1 < screen.height && sameBelow(chin))
             ++chin;
         ASSERT_GT(chin, muzzle + 2 * perPoint) << pet << " shows no muzzle below its mouth";
-        left -= margin, right += margin, top -= margin, bottom = chin + margin;
+        // A cheek's outer edge is blush beside the fur that it lies on, a point and a half further out.
+        const int reach = 3 * perPoint / 2;
+        int cheeksLeft = left, cheeksRight = right;
+        for (int y = top; y <= chin; ++y)
+            for (int x = reach; x + reach < screen.width; ++x) {
+                const int out = x < middle ? x - reach : x + reach;
+                if (byBody[y * screen.width + x] && byBody[y * screen.width + out] &&
+                    alike(screen.at(x, y), halfBlushed(screen.at(out, y)), 10))
+                    cheeksLeft = std::min(cheeksLeft, x), cheeksRight = std::max(cheeksRight, x);
+            }
+        ASSERT_TRUE(cheeksLeft < left && cheeksRight > right) << pet << " shows no cheeks beside its eyes";
+        left = cheeksLeft - margin, right = cheeksRight + margin, top -= margin, bottom = chin + margin;
         paws->setVisible(true);
         buttons->setVisible(true);
 
