@@ -17,13 +17,13 @@ public:
     TestPackage() {
         std::filesystem::create_directories(root_);
         resources::setRoot(root_);
-        log::setListener([this](log::Level level, std::string_view line) {
+        before_ = log::setListener([this](log::Level level, std::string_view line) {
             if (level == log::Level::Error)
                 errors.emplace_back(line);
         });
     }
     ~TestPackage() {
-        log::setListener({});
+        log::setListener(std::move(before_));
         std::filesystem::remove_all(root_);
     }
 
@@ -41,6 +41,7 @@ public:
     std::vector<std::string> errors;
 
 private:
+    log::Listener before_;
     std::filesystem::path root_ =
         std::filesystem::temp_directory_path() / fmt::format("package-{}", getpid());
 };
