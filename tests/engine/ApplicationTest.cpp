@@ -55,6 +55,48 @@ TEST(MainLoop, CatchesUpOnlyALittleAfterAStallAndNeverRunsAhead) {
     EXPECT_LE(frames.back() - frames[1], unstalled.count() * kStepsPerSecond + 1);
 }
 
+/// Asks the loop to quit in its third frame, as a host that closes the game might, and ends the game in its
+/// sixth.
+class QuittingScene : public Scene {
+public:
+    int frames = 0;
+
+private:
+    void draw(Canvas&, const Transform&) override {
+        ++frames;
+        if (frames == 3)
+            std::thread(Application::requestQuit).join();
+        if (frames == 6)
+            director().end();
+    }
+};
+
+class QuittingGame : public Application {
+public:
+    Ref<QuittingScene> scene = make<QuittingScene>();
+
+private:
+    bool didFinishLaunching() override {
+        director().runScene(scene);
+        return true;
+    }
+    void didEnterBackground() override {}
+    void willEnterForeground() override {}
+};
+
+TEST(MainLoop, AQuitRequestEndsTheRunThatFollowsItAndNoOther) {
+    QuittingGame game;
+    ASSERT_TRUE(game.launch());
+    Application::requestQuit();
+    game.run();
+    EXPECT_EQ(game.scene->frames, 0) << "a request before the run ends it at once";
+    game.run();
+    EXPECT_EQ(game.scene->frames, 3) << "a request in the run ends it";
+    game.run();
+    EXPECT_EQ(game.scene->frames, 6) << "the next run plays until the game ends";
+    EXPECT_TRUE(director().hasEnded());
+}
+
 /// What a window that is minimised at once, and restored after five naps, saw of the loop.
 struct Minimising {
     bool hidden = false;
