@@ -30,9 +30,11 @@ private:
     }
 };
 
+/// Runs a scene of that kind.
+template <class Kind>
 class Game : public Application {
 public:
-    Ref<StallingScene> scene = make<StallingScene>();
+    Ref<Kind> scene = make<Kind>();
 
 private:
     bool didFinishLaunching() override {
@@ -44,7 +46,7 @@ private:
 };
 
 TEST(MainLoop, CatchesUpOnlyALittleAfterAStallAndNeverRunsAhead) {
-    Game game;
+    Game<StallingScene> game;
     ASSERT_TRUE(game.launch());
     const auto start = std::chrono::steady_clock::now();
     game.run();
@@ -71,21 +73,8 @@ private:
     }
 };
 
-class QuittingGame : public Application {
-public:
-    Ref<QuittingScene> scene = make<QuittingScene>();
-
-private:
-    bool didFinishLaunching() override {
-        director().runScene(scene);
-        return true;
-    }
-    void didEnterBackground() override {}
-    void willEnterForeground() override {}
-};
-
 TEST(MainLoop, AQuitRequestEndsTheRunThatFollowsItAndNoOther) {
-    QuittingGame game;
+    Game<QuittingScene> game;
     ASSERT_TRUE(game.launch());
     Application::requestQuit();
     game.run();
@@ -154,22 +143,12 @@ private:
     std::unique_ptr<Painter> painter_;
 };
 
-/// The game keeps animating, as a careless one might: the loop itself must stop drawing.
-class AnimatingGame : public Application {
-    bool didFinishLaunching() override {
-        director().runScene(make<Scene>());
-        return true;
-    }
-    void didEnterBackground() override {}
-    void willEnterForeground() override {}
-};
-
 TEST(MainLoop, DrawsNothingAndSleepsWhileMinimisedAndDrawsAgainWhenRestored) {
     Minimising seen;
     backend() = nullBackend();
     backend().window = std::make_unique<MinimisingWindow>(seen);
     backend().painter = std::make_unique<CountingPainter>(seen, std::move(backend().painter));
-    AnimatingGame game;
+    Game<Scene> game; // It keeps animating, as a careless one might: the loop itself must stop drawing.
     ASSERT_TRUE(game.launch());
     const auto steps = director().stepCount();
     game.run();
