@@ -3,6 +3,7 @@
 #include "bake/Files.h"
 #include "bake/Pictures.h"
 #include "bake/Pixels.h"
+#include "support/ScopedEnvironment.h"
 
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
@@ -40,7 +41,7 @@ void checkText(const Path& file) {
 }
 
 TEST(Package, EveryFileDecodesAndNoneIsBlankSilentOrClipped) {
-    SDL_setenv("SDL_AUDIODRIVER", "dummy", true);
+    const ScopedEnvironment environment{{"SDL_AUDIODRIVER", "dummy"}};
     ASSERT_EQ(Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0), 0);
     ASSERT_EQ(TTF_Init(), 0);
     std::set<std::string> transparent;

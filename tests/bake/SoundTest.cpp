@@ -3,6 +3,7 @@
 #include "bake/Oven.h"
 #include "bake/Scratch.h"
 #include "bake/Sounds.h"
+#include "support/ScopedEnvironment.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -29,7 +30,6 @@ const Path kSounds = Path(BAKE_PACKAGE) / "sound";
 class Sound : public testing::Test {
 protected:
     Sound() {
-        SDL_setenv("SDL_AUDIODRIVER", "dummy", true);
         EXPECT_EQ(Mix_OpenAudioDevice(kSecond, AUDIO_S16SYS, 1, 1024, nullptr, 0), 0) << Mix_GetError();
     }
     ~Sound() override {
@@ -82,6 +82,10 @@ protected:
         bakePackage(soundJobs(assets, Library(assets)), folder / "package");
         return folder / "package/toot.mp3";
     }
+
+private:
+    const ScopedEnvironment environment_{
+        {"SDL_AUDIODRIVER", "dummy"}}; // Set before the constructor opens the mixer.
 };
 
 TEST_F(Sound, EveryPackagedSoundIsItsOwnAndPlaysCleanly) {

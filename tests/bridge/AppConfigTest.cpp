@@ -105,10 +105,11 @@ TEST_F(RemoteConfig, KeepsRefreshesApartEvenIfTheClockIsSetBack) {
 
 TEST_F(RemoteConfig, OpensNoConnectionWithoutAHost) {
     int lines = 0;
-    log::setListener([&](log::Level, std::string_view) { ++lines; });
+    const auto before = log::setListener([&](log::Level, std::string_view) { ++lines; });
     config.emplace().doGetConfig("1.0");
     config->refreshConfig();
     wait(60);
+    log::setListener(before);
     EXPECT_EQ(lines, 0) << "every request is logged";
 }
 

@@ -30,9 +30,11 @@ private:
     }
 };
 
+/// Runs a scene of that kind.
+template <class Kind>
 class Game : public Application {
 public:
-    Ref<StallingScene> scene = make<StallingScene>();
+    Ref<Kind> scene = make<Kind>();
 
 private:
     bool didFinishLaunching() override {
@@ -44,7 +46,7 @@ private:
 };
 
 TEST(MainLoop, CatchesUpOnlyALittleAfterAStallAndNeverRunsAhead) {
-    Game game;
+    Game<StallingScene> game;
     ASSERT_TRUE(game.launch());
     const auto start = std::chrono::steady_clock::now();
     game.run();
@@ -53,6 +55,35 @@ TEST(MainLoop, CatchesUpOnlyALittleAfterAStallAndNeverRunsAhead) {
     const auto& frames = game.scene->frames;
     EXPECT_EQ(frames[1] - frames[0], 5);
     EXPECT_LE(frames.back() - frames[1], unstalled.count() * kStepsPerSecond + 1);
+}
+
+/// Asks the loop to quit in its third frame, as a host that closes the game might, and ends the game in its
+/// sixth.
+class QuittingScene : public Scene {
+public:
+    int frames = 0;
+
+private:
+    void draw(Canvas&, const Transform&) override {
+        ++frames;
+        if (frames == 3)
+            std::thread(Application::requestQuit).join();
+        if (frames == 6)
+            director().end();
+    }
+};
+
+TEST(MainLoop, AQuitRequestEndsTheRunThatFollowsItAndNoOther) {
+    Game<QuittingScene> game;
+    ASSERT_TRUE(game.launch());
+    Application::requestQuit();
+    game.run();
+    EXPECT_EQ(game.scene->frames, 0) << "a request before the run ends it at once";
+    game.run();
+    EXPECT_EQ(game.scene->frames, 3) << "a request in the run ends it";
+    game.run();
+    EXPECT_EQ(game.scene->frames, 6) << "the next run plays until the game ends";
+    EXPECT_TRUE(director().hasEnded());
 }
 
 /// What a window that is minimised at once, and restored after five naps, saw of the loop.
@@ -112,22 +143,12 @@ private:
     std::unique_ptr<Painter> painter_;
 };
 
-/// The game keeps animating, as a careless one might: the loop itself must stop drawing.
-class AnimatingGame : public Application {
-    bool didFinishLaunching() override {
-        director().runScene(make<Scene>());
-        return true;
-    }
-    void didEnterBackground() override {}
-    void willEnterForeground() override {}
-};
-
 TEST(MainLoop, DrawsNothingAndSleepsWhileMinimisedAndDrawsAgainWhenRestored) {
     Minimising seen;
     backend() = nullBackend();
     backend().window = std::make_unique<MinimisingWindow>(seen);
     backend().painter = std::make_unique<CountingPainter>(seen, std::move(backend().painter));
-    AnimatingGame game;
+    Game<Scene> game; // It keeps animating, as a careless one might: the loop itself must stop drawing.
     ASSERT_TRUE(game.launch());
     const auto steps = director().stepCount();
     game.run();

@@ -3,6 +3,8 @@
 
 #include "engine/io/Http.h"
 
+#include "support/ScopedEnvironment.h"
+
 #include <httplib.h>
 #include <utility>
 
@@ -18,7 +20,6 @@ public:
     };
 
     LoopbackServer() {
-        setenv("no_proxy", "*", 1);
         server_.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
             const Reply reply = note(request.target);
             std::this_thread::sleep_for(std::chrono::milliseconds(reply.delayMilliseconds));
@@ -63,6 +64,7 @@ private:
     std::map<std::string, Reply> replies_;
     std::vector<std::string> requests_;
     std::string url_;
+    ScopedEnvironment environment_{{"no_proxy", "*"}};
     httplib::Server server_;
     std::jthread thread_;
 };

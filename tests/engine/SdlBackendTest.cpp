@@ -5,6 +5,7 @@
 #include "engine/io/Audio.h"
 #include "engine/io/Disk.h"
 #include "engine/scene/Texture.h"
+#include "support/ScopedEnvironment.h"
 
 #include <SDL.h>
 #include <gmock/gmock.h>
@@ -111,26 +112,63 @@ TEST(SdlBackend, KeepsTheFramePortrait) {
     }
 }
 
-TEST(SdlBackend, APictureThatOutlivesItsPainterIsAnErrorAndDrawsAsNone) {
-    const auto open = [] {
+/// A picture and a render target of a painter that has gone.
+class Outliving : public testing::Test {
+protected:
+    static Backend open() {
         std::string problem;
         auto opened = sdlBackend({.frameSize = {64, 96}, .offscreen = true, .mute = true}, problem);
         EXPECT_TRUE(opened) << problem;
         return std::move(*opened);
-    };
-    backend() = open();
-    const Ref<Texture> kept = Texture::fromImage(Image::filled(4, 4, colors::white));
+    }
+
+    /// A white triangle over most of the frame, with the picture or plain.
+    static void drawTriangle(const Texture* picture) {
+        const Vertex corners[] = {{{0, 0}, colors::white, {0, 0}},
+                                  {{64, 0}, colors::white, {1, 0}},
+                                  {{0, 96}, colors::white, {0, 1}}};
+        const int triangle[] = {0, 1, 2};
+        backend().painter->draw(picture ? picture->surface() : nullptr, Blend::Normal, corners, triangle);
+    }
+
+    Outliving() {
+        backend() = open();
+        picture = Texture::fromImage(Image::filled(4, 4, colors::white));
+        target = Texture::target({8, 8});
+    }
+
+    Ref<Texture> picture, target;
+};
+
+TEST_F(Outliving, TheirPainterSaysSoAndNoLaterPainterDrawsThemOrIntoThem) {
     std::vector<std::string> lines;
-    log::setListener([&](log::Level, std::string_view line) { lines.emplace_back(line); });
+    const auto before =
+        log::setListener([&](log::Level, std::string_view line) { lines.emplace_back(line); });
     backend() = open();
-    log::setListener({});
-    EXPECT_THAT(lines, ElementsAre("pictures that outlive their painter: 1"));
-    const Vertex corners[] = {
-        {{0, 0}, colors::white, {0, 0}}, {{64, 0}, colors::white, {1, 0}}, {{0, 96}, colors::white, {0, 1}}};
-    const int triangle[] = {0, 1, 2};
-    backend().painter->clear(colors::black);
-    backend().painter->draw(kept->surface(), Blend::Normal, corners, triangle);
-    EXPECT_EQ(backend().painter->read().at(2, 2), colors::white) << "as a plain triangle";
+    log::setListener(before);
+    EXPECT_THAT(lines, ElementsAre("pictures that outlive their painter: 2"));
+
+    for (const bool sdl : {true, false}) {
+        SCOPED_TRACE(sdl ? "the next window's painter" : "the null painter");
+        if (!sdl)
+            backend() = nullBackend({64, 96});
+        Painter& painter = *backend().painter;
+        painter.clear(colors::black);
+        drawTriangle(picture);
+        const Image withPicture = painter.read();
+
+        painter.setTarget(target->surface());
+        painter.clear(colors::white);
+        drawTriangle(nullptr);
+        EXPECT_TRUE(painter.read().pixels.empty()) << "the target has nothing to read";
+        painter.setTarget(nullptr);
+        const Image afterTarget = painter.read();
+        ASSERT_EQ(afterTarget.width, 64) << "the window is the target again";
+        // The null painter reads as transparent whatever it is given.
+        const Color dark = sdl ? colors::black : colors::clear;
+        EXPECT_EQ(withPicture.at(2, 2), dark) << "the picture draws nothing";
+        EXPECT_EQ(afterTarget.at(2, 2), dark) << "the target takes no drawing";
+    }
 }
 
 TEST(SdlBackend, SaysWhatToDoWithoutADisplayOrWithoutGl) {
@@ -140,19 +178,22 @@ TEST(SdlBackend, SaysWhatToDoWithoutADisplayOrWithoutGl) {
         SDL_Quit();
         return sentence;
     };
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "XDG_RUNTIME_DIR"})
-        unsetenv(name);
-    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", true); // Or D-Bus tries to start one, and leaks.
+    ScopedEnvironment environment{
+        {"DISPLAY", nullptr},
+        {"WAYLAND_DISPLAY", nullptr},
+        {"SDL_VIDEODRIVER", nullptr},
+        {"XDG_RUNTIME_DIR", nullptr},
+        {"DBUS_SESSION_BUS_ADDRESS", "disabled:"}}; // Or D-Bus tries to start one, and leaks.
     EXPECT_THAT(problem(), HasSubstr("no display"));
-    setenv("DISPLAY", "/nobody/listens:0", true);
+    environment.set("DISPLAY", "/nobody/listens:0");
     EXPECT_THAT(problem(), HasSubstr("no display"));
-    setenv("SDL_VIDEODRIVER", "dummy", true); // It has only the software renderer.
+    environment.set("SDL_VIDEODRIVER", "dummy"); // It has only the software renderer.
     EXPECT_THAT(problem(), HasSubstr("OpenGL is not available"));
 }
 
 /// Opens the backend on one of SDL's audio drivers.
-void listenThrough(const char* driver) {
-    setenv("SDL_AUDIODRIVER", driver, true);
+void listenThrough(ScopedEnvironment& environment, const char* driver) {
+    environment.set("SDL_AUDIODRIVER", driver);
     std::string problem;
     auto real = sdlBackend({.frameSize = {64, 96}, .offscreen = true}, problem);
     ASSERT_TRUE(real) << problem;
@@ -162,11 +203,13 @@ void listenThrough(const char* driver) {
 TEST(SdlSpeaker, WithoutADeviceItSaysSoOnceAndPlaysOn) {
     resources::setRoot(drive::packageFolder());
     std::vector<std::string> lines;
-    log::setListener([&](log::Level, std::string_view line) { lines.emplace_back(line); });
-    listenThrough("absent");
+    const auto before =
+        log::setListener([&](log::Level, std::string_view line) { lines.emplace_back(line); });
+    ScopedEnvironment environment;
+    listenThrough(environment, "absent");
     audio().playMusic("sound/game.mp3");
     audio().playEffect("sound/cat.mp3");
-    log::setListener({});
+    log::setListener(before);
     EXPECT_THAT(lines, ElementsAre(HasSubstr("no sound device")));
 }
 
@@ -176,8 +219,8 @@ TEST(SdlSpeaker, PlaysASoundAndNamesADamagedOneOnce) {
     package.write("cat.mp3", Disk::read(drive::packageFolder() + std::string("/sound/cat.mp3")).value());
     package.write("heard", "");
     const std::string heard = resources::locate("heard");
-    setenv("SDL_DISKAUDIOFILE", heard.c_str(), true);
-    listenThrough("disk");
+    ScopedEnvironment environment{{"SDL_DISKAUDIOFILE", heard.c_str()}};
+    listenThrough(environment, "disk");
 
     EXPECT_EQ(audio().playEffect("bad.mp3"), 0u);
     EXPECT_EQ(audio().playEffect("bad.mp3"), 0u);

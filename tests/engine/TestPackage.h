@@ -2,9 +2,9 @@
 #pragma once
 
 #include "engine/backend/Image.h"
-#include "engine/core/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/Texture.h"
+#include "support/LoggedErrors.h"
 
 #include <filesystem>
 #include <fstream>
@@ -17,15 +17,8 @@ public:
     TestPackage() {
         std::filesystem::create_directories(root_);
         resources::setRoot(root_);
-        log::setListener([this](log::Level level, std::string_view line) {
-            if (level == log::Level::Error)
-                errors.emplace_back(line);
-        });
     }
-    ~TestPackage() {
-        log::setListener({});
-        std::filesystem::remove_all(root_);
-    }
+    ~TestPackage() { std::filesystem::remove_all(root_); }
 
     std::string pathOf(std::string_view name) const { return root_ / name; }
     void write(std::string_view name, std::string_view bytes) { std::ofstream(root_ / name) << bytes; }
@@ -37,12 +30,14 @@ public:
         write(name, Image::filled(width * Texture::kDensity, height * Texture::kDensity, colors::white));
     }
 
-    /// What has been logged as an error.
-    std::vector<std::string> errors;
-
 private:
     std::filesystem::path root_ =
         std::filesystem::temp_directory_path() / fmt::format("package-{}", getpid());
+    LoggedErrors logged_;
+
+public:
+    /// What has been logged as an error, which then fails no test.
+    std::vector<std::string>& errors = logged_.lines;
 };
 
 } // namespace engine

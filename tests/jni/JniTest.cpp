@@ -4,11 +4,15 @@
 #include "bridge/WQIAPDelegate.h"
 #include "bridge/ZQApplication.h"
 #include "bridge/ZQFacebook.h"
+#include "drive/Package.h"
 #include "engine/core/Notices.h"
+#include "engine/io/Disk.h"
+#include "engine/scene/Application.h"
 #include "jni/RealJava.h"
 
 #include <gmock/gmock.h>
 #include <set>
+#include <thread>
 
 using namespace engine;
 using namespace testing;
@@ -80,6 +84,33 @@ TEST_F(Jni, AFailedCallIsLoggedAndGivesTheEmptyResult) {
     EXPECT_THAT(std::exchange(warnings, {}),
                 ElementsAre(HasSubstr("absent"), HasSubstr("on purpose"), HasSubstr("no/such/Class")));
     EXPECT_EQ(probe<float>("half"), 0.5f);
+}
+
+TEST_F(Jni, TheHostMakesTheGameAnewInTheSameProcess) {
+    const ScopedEnvironment display{{"SDL_VIDEODRIVER", "offscreen"}};
+    const std::string saves = home / "saves";
+    const std::string commandLine = "--mute --size 320x480 --save-dir " + saves;
+    start(commandLine);
+    int firstFrames = 0;
+    std::vector<std::jthread> quitters;
+    log::Listener before;
+    before = log::setListener([&](log::Level level, std::string_view line) {
+        if (line == "the first frame is shown") {
+            ++firstFrames;
+            quitters.emplace_back([] {
+                std::this_thread::sleep_for(std::chrono::seconds(1)); // It counts the start after 0.3 s.
+                Application::requestQuit(); // As the host does when its window is closed.
+            });
+        }
+        before(level, line);
+    });
+    const std::string game = std::filesystem::path(drive::packageFolder()).parent_path();
+    for (const int time : {1, 2}) {
+        EXPECT_EQ(probe<std::string>("play", std::string_view(game), std::string_view(commandLine)), "");
+        EXPECT_EQ(firstFrames, time) << "it played";
+    }
+    log::setListener(before);
+    EXPECT_THAT(Disk::read(saves + "/store.txt").value_or(""), HasSubstr(R"("PROJ_INIT_ON_START_NUM" "2")"));
 }
 
 struct MockTarget : WQIAPDelegate {

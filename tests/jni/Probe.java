@@ -25,6 +25,14 @@ final class Probe {
         ZQJni.configure(options);
     }
 
+    /** Plays as the host's main class does, with the game in that folder, until the game is quit. */
+    static String play(String gameFolder, String commandLine) {
+        System.setProperty("petclinic.home", gameFolder);
+        Options options = new Options();
+        options.parse(commandLine.split(" "));
+        return Game.play(options);
+    }
+
     static String describe(String text, boolean flag, int number, float fraction) {
         return text.equals(TEXT) + " " + TEXT + " " + flag + " " + number + " " + fraction;
     }

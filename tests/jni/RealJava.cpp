@@ -55,13 +55,13 @@ JNIEXPORT const char* __asan_default_options() {
 
 RealJava::RealJava() : home(std::filesystem::temp_directory_path() / fmt::format("home-{}", getpid())) {
     std::filesystem::create_directories(home / "bin");
-    setenv("HOME", home.c_str(), 1);
-    setenv("PATH", (home / "bin").c_str(), 1);
+    environment_.set("HOME", home.string());
+    environment_.set("PATH", (home / "bin").string());
     for (const char* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_PICTURES_DIR", "JAVA_TOOL_OPTIONS"})
-        unsetenv(variable);
+        environment_.set(variable, nullptr);
     resources::setRoot(drive::packageFolder());
     resources::setSearchPaths({"sd"});
-    log::setListener([this](log::Level level, std::string_view line) {
+    before_ = log::setListener([this](log::Level level, std::string_view line) {
         if (level != log::Level::Info)
             warnings.emplace_back(line);
     });
@@ -70,6 +70,6 @@ RealJava::RealJava() : home(std::filesystem::temp_directory_path() / fmt::format
 
 RealJava::~RealJava() {
     EXPECT_THAT(warnings, testing::IsEmpty());
-    log::setListener({});
+    log::setListener(std::move(before_));
     std::filesystem::remove_all(home);
 }

@@ -5,6 +5,8 @@
 
 #include "bridge/JavaMethod.h"
 #include "engine/Stage.h"
+#include "engine/core/Log.h"
+#include "support/ScopedEnvironment.h"
 
 #include <filesystem>
 
@@ -22,4 +24,8 @@ protected:
 
     std::filesystem::path home;
     std::vector<std::string> warnings;
+
+private:
+    ScopedEnvironment environment_;
+    engine::log::Listener before_;
 };

@@ -7,13 +7,16 @@
 #include "minigames/whack/Waves.h"
 
 #include "engine/core/Clock.h"
+#include "support/LoggedErrors.h"
 #include "support/Play.h"
 
 #include <numeric>
 
 using MiniGame::CSV;
 using MiniGame::Value;
+using testing::Each;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 namespace {
@@ -57,7 +60,9 @@ TEST(Catalogue, ListsTheVisibleGamesInOrderAndLetsLaterColumnsWin) {
     EXPECT_EQ(games.getMiniGameByID(1).dayFirstRewardDivided, 1);
     EXPECT_EQ(games.getMiniGameByID(4).dayFirstRewardDivided, 1.5f);
     EXPECT_EQ(games.getMiniGameByID(13).key, "mini_game_undefined_key");
+    const LoggedErrors errors;
     EXPECT_THAT(load("gameId,visible\n1,1\n").getGameSortList(), IsEmpty());
+    EXPECT_THAT(errors.lines, ElementsAre(HasSubstr("the table needs the columns gameId and order")));
 }
 
 TEST(Payout, IsAShareOfTheMostAndNeverNegative) {
@@ -93,10 +98,12 @@ TEST(Levels, BeyondTheTableRepeatItsSecondHalf) {
 }
 
 TEST(Levels, WithoutATableAreLeftAsTheyAre) {
+    const LoggedErrors errors;
     auto* service = MiniGameService::getInstance();
     ASSERT_THAT(service->getMiniLevelInfo(), IsEmpty());
     EXPECT_EQ(service->getLastLevel(5), 5);
     EXPECT_EQ(service->getMiniGameIdByLevel(5), 0);
+    EXPECT_THAT(errors.lines, Each("cannot read GameData/MiniLevelInfo.csv"));
 }
 
 TEST(RandomInts, ComeBackEvenWhenTheRangeIsEmpty) {

@@ -10,11 +10,10 @@
 
 #include "drive/Player.h"
 #include "engine/io/Store.h"
+#include "support/ScopedEnvironment.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <gmock/gmock.h>
-#include <optional>
 #include <unistd.h>
 
 using namespace drive;
@@ -32,39 +31,44 @@ inline PlayerOptions withPixels(engine::Size frameSize = kFrameSizes[0]) {
 class OwnTemporaryFolders {
 public:
     OwnTemporaryFolders() {
-        if (const char* set = std::getenv("TMPDIR"))
-            before_ = set;
         std::string path = std::filesystem::temp_directory_path() / "pet-clinic-XXXXXX";
         if (mkdtemp(path.data())) {
             folder_ = std::move(path);
-            setenv("TMPDIR", folder_.c_str(), 1);
+            environment_.set("TMPDIR", folder_);
         }
     }
-    OwnTemporaryFolders(const OwnTemporaryFolders&) = delete;
-    OwnTemporaryFolders& operator=(const OwnTemporaryFolders&) = delete;
     ~OwnTemporaryFolders() {
-        if (folder_.empty())
-            return;
-        if (before_)
-            setenv("TMPDIR", before_->c_str(), 1);
-        else
-            unsetenv("TMPDIR");
         std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
+        if (!folder_.empty())
+            std::filesystem::remove_all(folder_, ignored);
     }
 
 private:
-    std::optional<std::string> before_;
     std::string folder_;
+    ScopedEnvironment environment_;
+};
+
+/// What `ASSERT_ENDS` changes while it runs, and puts back when it is done: the temporary folders and the
+/// way that gtest runs a test in a process of its own.
+class EndingCheck {
+public:
+    EndingCheck() { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+    EndingCheck(const EndingCheck&) = delete;
+    EndingCheck& operator=(const EndingCheck&) = delete;
+    ~EndingCheck() { GTEST_FLAG_SET(death_test_style, style_); }
+
+private:
+    const std::string style_ = GTEST_FLAG_GET(death_test_style);
+    const OwnTemporaryFolders folders_;
 };
 
 /// Fails the test, and leaves it, when `statement` has not ended after two seconds. It is tried first in a
 /// fresh run of the test in a process of its own, so that a loop that never ends stops there and fails at
-/// once, and the test goes on to run it for its results only when it has ended. The `switch` gives the folder
-/// a scope that holds the assertion, where an `if` would leave an ambiguous `else`.
+/// once, and the test goes on to run it for its results only when it has ended. It is one statement, which
+/// takes a message with `<<`; the `switch` gives what it changes a scope that holds the assertion, where an
+/// `if` would leave an ambiguous `else`.
 #define ASSERT_ENDS(statement)                                                                               \
-    GTEST_FLAG_SET(death_test_style, "threadsafe");                                                          \
-    switch (const OwnTemporaryFolders ownTemporaryFolders; 0)                                                \
+    switch (const EndingCheck endingCheck; 0)                                                                \
     case 0:                                                                                                  \
     default:                                                                                                 \
         ASSERT_EXIT((alarm(2), statement, std::_Exit(0)), testing::ExitedWithCode(0), "")                    \

@@ -1,5 +1,6 @@
 #include "engine/Stage.h"
 #include "engine/input/TouchDispatcher.h"
+#include "support/LoggedErrors.h"
 #include "toolkit/Build.h"
 #include "toolkit/ItemsBarSprite.h"
 #include "toolkit/MovableButton.h"
@@ -10,8 +11,10 @@
 #include <gmock/gmock.h>
 
 using namespace engine;
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::StartsWith;
 using enum TouchPhase;
 
 namespace {
@@ -25,6 +28,9 @@ class Tools : public Stage,
               public VXShakeAccelerateSpriteDelegate,
               public ItemsBarSpriteDelegate {
 protected:
+    /// The tools have no pictures in this package.
+    ~Tools() override { EXPECT_THAT(missingPictures.lines, Each(StartsWith("cannot read "))); }
+
     VXTouchableSprite* makeTool(Size size) {
         auto* tool = VXTouchableSprite::spriteWithFileName({}, this);
         tool->setSize(size);
@@ -62,6 +68,8 @@ protected:
         item->setTag(index);
         return item;
     }
+
+    LoggedErrors missingPictures;
 };
 
 TEST_F(Tools, AToolStaysUnderTheFingerInAScaledParent) {

@@ -23,13 +23,14 @@ using Display = PlayerOptions::Display;
 namespace {
 
 constexpr std::int64_t kStartTime = 1'800'014'400; // A noon in January 2027.
+/// How many threads the GL driver draws with. Many plays run at once and each draws little, so one is enough;
+/// the driver reads it as the window is made.
+constexpr const char* kDrawingThreads = "LP_NUM_THREADS";
 
 Backend backendFor(const PlayerOptions& options) {
     if (options.display == Display::None)
         return nullBackend(options.frameSize);
     const bool offscreen = options.display == Display::Offscreen;
-    if (offscreen && !options.drawsEveryFrame)
-        setenv("LP_NUM_THREADS", "1", false); // Many plays run at once, and each draws little.
     std::string problem;
     auto made = sdlBackend({.title = "Pet Clinic",
                             .frameSize = options.frameSize,
@@ -70,6 +71,10 @@ Point Target::locate() const {
 }
 
 Player::Player(const PlayerOptions& options) : options_(options) {
+    if (options.display == Display::Offscreen && !options.drawsEveryFrame && !std::getenv(kDrawingThreads)) {
+        setenv(kDrawingThreads, "1", 0);
+        setDrawingThreads_ = true;
+    }
     backend() = backendFor(options);
     resources::setRoot(packageFolder());
     JavaHost::current = &host_;
@@ -83,19 +88,25 @@ Player::Player(const PlayerOptions& options) : options_(options) {
         throw Failure("another game is using " + options_.saveFolder);
 
     audio().setListener([this](std::string_view name) { sounds_.emplace_back(name); });
-    log::setListener([this](log::Level level, std::string_view line) {
+    listenerBefore_ = log::setListener([this](log::Level level, std::string_view line) {
         if (level == log::Level::Error && error_.empty())
             error_ = line;
     });
 }
 
 Player::~Player() {
+    // No step is left to fail on an error, so what is logged from here on, as the game ends, is heard by
+    // whoever listened before the player; so is an error that no step has reported yet.
+    log::setListener(listenerBefore_);
+    if (!error_.empty() && listenerBefore_)
+        listenerBefore_(log::Level::Error, error_);
     saveFolder().flush();
     audio().setListener({});
     game_.reset();
     endGame();
+    if (setDrawingThreads_)
+        unsetenv(kDrawingThreads);
     JavaHost::current = nullptr;
-    log::setListener({});
     std::error_code ignored;
     std::filesystem::remove_all(temporaryFolder_, ignored);
 }

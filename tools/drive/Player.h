@@ -1,12 +1,14 @@
 // Plays the real game on a virtual clock. All its input goes through the window's events, as a finger's
 // would. It draws only for a screenshot, so it plays far faster than real time. A process has one player at
-// a time; each plays a game of its own, which ends with it.
+// a time; each plays a game of its own, which ends with it. An error that the game logs fails the step that
+// it comes in; one that it logs as it ends goes to the listener that the log had before the player.
 #pragma once
 
 #include "app/ClinicApplication.h"
 #include "drive/RecordingHost.h"
 #include "drive/Screen.h"
 #include "engine/backend/Image.h"
+#include "engine/core/Log.h"
 
 #include <array>
 #include <concepts>
@@ -107,6 +109,8 @@ private:
     double tilt_ = 0;
     std::vector<std::string> sounds_;
     std::string error_;
+    engine::log::Listener listenerBefore_;
+    bool setDrawingThreads_ = false;
 };
 
 } // namespace drive

@@ -27,6 +27,26 @@ bool play(Player& player, unsigned seed, std::istream& lines) {
     return true;
 }
 
+/// Plays the script, then ends the game, which may log an error too; 1 at the first failure.
+int playToTheEnd(const PlayerOptions& options, std::istream& lines, bool window) {
+    static std::string endingError; // The listener may outlive this call, if the player throws.
+    engine::log::setListener([](engine::log::Level level, std::string_view line) {
+        if (level == engine::log::Level::Error && endingError.empty())
+            endingError = line;
+    });
+    {
+        Player player(options);
+        if (!play(player, options.seed, lines))
+            return 1;
+        if (window)
+            player.handOver();
+    }
+    if (endingError.empty())
+        return 0;
+    std::cout << "error: as the game ended: " << endingError << std::endl;
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) try {
@@ -60,12 +80,7 @@ int main(int argc, char** argv) try {
     engine::log::setVerbose(verbose);
     options.frameSize = {size.first, size.second};
     options.display = window ? PlayerOptions::Display::Window : PlayerOptions::Display::Offscreen;
-    Player player(options);
-    if (!play(player, options.seed, file == "-" ? std::cin : lines))
-        return 1;
-    if (window)
-        player.handOver();
-    return 0;
+    return playToTheEnd(options, file == "-" ? std::cin : lines, window);
 } catch (const std::exception& failure) {
     std::cerr << "error: " << failure.what() << '\n';
     return 1;

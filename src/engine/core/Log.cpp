@@ -15,7 +15,7 @@ struct Outputs {
     }
 
     spdlog::logger logger{"game", std::make_shared<spdlog::sinks::stderr_sink_mt>()};
-    std::function<void(Level, std::string_view)> listener;
+    Listener listener;
 };
 
 } // namespace
@@ -33,8 +33,8 @@ void setVerbose(bool verbose) {
     immortal<Outputs>().logger.set_level(verbose ? spdlog::level::info : spdlog::level::warn);
 }
 
-void setListener(std::function<void(Level, std::string_view)> listener) {
-    immortal<Outputs>().listener = std::move(listener);
+Listener setListener(Listener listener) {
+    return std::exchange(immortal<Outputs>().listener, std::move(listener));
 }
 
 } // namespace engine::log

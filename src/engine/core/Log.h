@@ -11,8 +11,11 @@ enum class Level { Info, Warning, Error };
 
 void write(Level level, std::string_view line);
 void setVerbose(bool verbose);
-/// Lets a tool or a test hear every line, shown or not.
-void setListener(std::function<void(Level, std::string_view)> listener);
+using Listener = std::function<void(Level, std::string_view)>;
+
+/// Lets a tool or a test hear every line, shown or not. Gives the listener that it replaces, which hears
+/// nothing more until it is set again.
+Listener setListener(Listener listener);
 
 /// Traces and refusals that are part of normal play.
 template <class... Args>

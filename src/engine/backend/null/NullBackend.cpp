@@ -20,7 +20,7 @@ private:
     Size frameSize_;
 };
 
-/// Knows sizes alone, and reads back as transparent.
+/// Knows sizes alone, and reads back as transparent; a target that is not its own reads as empty.
 class NullPainter : public Painter {
 public:
     explicit NullPainter(Size frameSize) : frameSize_(frameSize), targetSize_(frameSize) {}
@@ -29,10 +29,11 @@ public:
         return createTarget(image.width, image.height);
     }
     std::unique_ptr<Surface> createTarget(int width, int height) override {
-        return std::make_unique<Blank>(Size(width, height));
+        return std::make_unique<Blank>(*this, Size(width, height));
     }
     void setTarget(Surface* target) override {
-        targetSize_ = target ? static_cast<Blank*>(target)->size : frameSize_;
+        const Blank* blank = own<Blank>(target);
+        targetSize_ = blank ? blank->size : target ? Size{} : frameSize_;
     }
     void setClip(std::optional<Rect>) override {}
     void clear(Color) override {}
@@ -45,7 +46,7 @@ public:
 
 private:
     struct Blank : Surface {
-        explicit Blank(Size size) : size(size) {}
+        Blank(const Painter& painter, Size size) : Surface(painter), size(size) {}
         Size size;
     };
 

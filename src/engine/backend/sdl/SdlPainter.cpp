@@ -8,34 +8,14 @@ namespace {
 /// A texture of the renderer. Destroying the renderer destroys its textures, so one that outlives it has
 /// nothing left to destroy.
 struct SdlSurface : Surface {
-    SdlSurface(SDL_Texture* texture, const std::shared_ptr<std::size_t>& live)
-        : texture(texture), live(live) {
-        ++*live;
-    }
+    SdlSurface(const Painter& painter, SDL_Texture* texture) : Surface(painter), texture(texture) {}
     ~SdlSurface() override {
-        if (const auto count = live.lock()) {
-            --*count;
+        if (isHeld())
             SDL_DestroyTexture(texture);
-        }
     }
 
     SDL_Texture* const texture;
-    const std::weak_ptr<std::size_t> live;
 };
-
-SDL_Texture* textureOf(Surface* surface) {
-    const auto* held = static_cast<SdlSurface*>(surface);
-    return held && !held->live.expired() ? held->texture : nullptr;
-}
-
-std::unique_ptr<Surface> createSurface(SDL_Renderer* renderer, const std::shared_ptr<std::size_t>& live,
-                                       SDL_TextureAccess access, int width, int height) {
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, access, width, height);
-    if (!texture)
-        return nullptr;
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return std::make_unique<SdlSurface>(texture, live);
-}
 
 SDL_BlendMode modeOf(Blend blend) {
     const auto factors = [](SDL_BlendFactor source, SDL_BlendFactor destination) {
@@ -81,20 +61,32 @@ SdlPainter::SdlPainter(Owned<SDL_Renderer, SDL_DestroyRenderer> renderer, Size f
 }
 
 SdlPainter::~SdlPainter() {
-    if (*liveSurfaces_ > 0)
-        log::error("pictures that outlive their painter: {}", *liveSurfaces_);
+    if (surfaceCount() > 0)
+        log::error("pictures that outlive their painter: {}", surfaceCount());
+}
+
+SDL_Texture* SdlPainter::textureOf(Surface* surface) const {
+    const auto* mine = own<SdlSurface>(surface);
+    return mine ? mine->texture : nullptr;
+}
+
+std::unique_ptr<Surface> SdlPainter::createSurface(SDL_TextureAccess access, int width, int height) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, access, width, height);
+    if (!texture)
+        return nullptr;
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return std::make_unique<SdlSurface>(*this, texture);
 }
 
 std::unique_ptr<Surface> SdlPainter::upload(const Image& image) {
-    auto surface =
-        createSurface(renderer_.get(), liveSurfaces_, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    auto surface = createSurface(SDL_TEXTUREACCESS_STATIC, image.width, image.height);
     if (surface)
         SDL_UpdateTexture(textureOf(surface.get()), nullptr, image.pixels.data(), image.width * 4);
     return surface;
 }
 
 std::unique_ptr<Surface> SdlPainter::createTarget(int width, int height) {
-    auto surface = createSurface(renderer_.get(), liveSurfaces_, SDL_TEXTUREACCESS_TARGET, width, height);
+    auto surface = createSurface(SDL_TEXTUREACCESS_TARGET, width, height);
     if (!surface)
         return nullptr;
     // The driver clears it far quicker than it would copy that many transparent pixels.
@@ -103,14 +95,17 @@ std::unique_ptr<Surface> SdlPainter::createTarget(int width, int height) {
     SDL_RenderGetClipRect(renderer_.get(), &clip);
     const bool clipped = SDL_RenderIsClipEnabled(renderer_.get());
     SDL_SetRenderTarget(renderer_.get(), textureOf(surface.get()));
-    clear(colors::clear);
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 0);
+    SDL_RenderClear(renderer_.get());
     SDL_SetRenderTarget(renderer_.get(), current);
     SDL_RenderSetClipRect(renderer_.get(), clipped ? &clip : nullptr);
     return surface;
 }
 
 void SdlPainter::setTarget(Surface* target) {
-    SDL_SetRenderTarget(renderer_.get(), textureOf(target));
+    SDL_Texture* const texture = textureOf(target);
+    lostTarget_ = target && !texture;
+    SDL_SetRenderTarget(renderer_.get(), texture);
     setClip({});
 }
 
@@ -123,6 +118,8 @@ void SdlPainter::setClip(std::optional<Rect> clip) {
 }
 
 void SdlPainter::clear(Color color) {
+    if (lostTarget_)
+        return;
     SDL_SetRenderDrawColor(renderer_.get(), color.r, color.g, color.b, color.a);
     SDL_RenderClear(renderer_.get());
 }
@@ -131,18 +128,20 @@ void SdlPainter::draw(Surface* surface, Blend blend, std::span<const Vertex> ver
                       std::span<const int> indices) {
     static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) &&
                   offsetof(Vertex, uv) == offsetof(SDL_Vertex, tex_coord));
-    if (clippedAway_)
+    SDL_Texture* const texture = textureOf(surface);
+    if (clippedAway_ || lostTarget_ || (surface && !texture))
         return;
-    if (surface)
-        SDL_SetTextureBlendMode(textureOf(surface), modeOf(blend));
+    if (texture)
+        SDL_SetTextureBlendMode(texture, modeOf(blend));
     else
         SDL_SetRenderDrawBlendMode(renderer_.get(), modeOf(blend));
-    SDL_RenderGeometry(renderer_.get(), textureOf(surface),
-                       reinterpret_cast<const SDL_Vertex*>(vertices.data()),
+    SDL_RenderGeometry(renderer_.get(), texture, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
                        static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
 }
 
 Image SdlPainter::read() {
+    if (lostTarget_)
+        return {};
     SDL_Rect area;
     SDL_RenderGetViewport(renderer_.get(), &area);
     float scale = 1;

@@ -11,7 +11,7 @@ public:
     /// Null if the window cannot have a GL renderer. No other kind has the blends that the game needs.
     static std::unique_ptr<SdlPainter> open(SDL_Window* window, Size frameSize, bool vsync);
     SdlPainter(Owned<SDL_Renderer, SDL_DestroyRenderer> renderer, Size frameSize);
-    /// Logs an error if a surface of it is left, which from then on is drawn as if it had no picture.
+    /// Logs an error if a surface of it is left, which from then on draws nothing and takes no drawing.
     ~SdlPainter() override;
 
     std::unique_ptr<Surface> upload(const Image& image) override;
@@ -25,9 +25,13 @@ public:
     void present() override;
 
 private:
+    /// Null for the window, and for a surface that is not one of this painter's.
+    SDL_Texture* textureOf(Surface* surface) const;
+    std::unique_ptr<Surface> createSurface(SDL_TextureAccess access, int width, int height);
+
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
-    std::shared_ptr<std::size_t> liveSurfaces_ = std::make_shared<std::size_t>(0);
     bool clippedAway_ = false; ///< SDL takes an empty clip for none.
+    bool lostTarget_ = false;  ///< The target is not one of this painter's, and takes nothing.
 };
 
 } // namespace engine::sdl
