@@ -197,9 +197,7 @@ TEST(Studio, TheMenusStarsShowAtTheirPlacesClearOfTheTitleAndTheCloseButton) {
         player.wait(0.5);
         Node* close = findPicture("draw_gbbtn.png")->node.get();
         for (int n = 0; n < 3; ++n) {
-            const way::Fill fill = way::fillOf(player, star(n));
-            EXPECT_LT(fill.offset.length(), 1) << kStars[n];
-            EXPECT_LT(std::max(fill.margin.width, fill.margin.height), 5) << kStars[n];
+            EXPECT_TRUE(way::showsAtItsPlace(player, star(n), 1, 5)) << kStars[n];
             EXPECT_EQ(way::sharedPixels(player, star(n), title()), 0) << kStars[n] << " and the title";
             EXPECT_EQ(way::sharedPixels(player, star(n), close), 0) << kStars[n] << " and the close button";
         }

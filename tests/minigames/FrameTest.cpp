@@ -334,9 +334,7 @@ TEST_P(SortingFront, ShowsAtItsPlace) {
     EXPECT_NEAR(
         distance(front->worldBox().center(), front->parent()->toWorld(kMiniGameSizeDevice.at(0.5, 0.2))), 0,
         0.01);
-    const way::Fill fill = way::fillOf(player, front);
-    EXPECT_LT(fill.offset.length(), 2);
-    EXPECT_LT(std::max(fill.margin.width, fill.margin.height), 12);
+    EXPECT_TRUE(way::showsAtItsPlace(player, front, 2, 12));
 }
 INSTANTIATE_TEST_SUITE_P(MiniGames, SortingFront, testing::Values(0, 2));
 

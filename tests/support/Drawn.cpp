@@ -61,3 +61,12 @@ way::Fill way::fillOf(drive::Player& player, Node* node) {
     const Rect box = node->worldBox();
     return {drawn.center() - box.center(), {box.width - drawn.width, box.height - drawn.height}};
 }
+
+testing::AssertionResult way::showsAtItsPlace(drive::Player& player, Node* node, float offset, float margin) {
+    const Fill fill = fillOf(player, node);
+    if (fill.offset.length() < offset && std::max(fill.margin.width, fill.margin.height) < margin)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure()
+           << "it shows " << fill.offset.length() << " from its place, with " << fill.margin.width << " by "
+           << fill.margin.height << " of its box empty";
+}

@@ -3,6 +3,8 @@
 
 #include "drive/Player.h"
 
+#include <gtest/gtest.h>
+
 #include <vector>
 
 namespace way {
@@ -25,5 +27,9 @@ struct Fill {
     engine::Size margin;
 };
 Fill fillOf(drive::Player& player, engine::Node* node);
+/// Whether what a node draws has its middle within `offset` of its box's and leaves at most `margin` of the
+/// box empty across and up: a picture drawn no larger than it shows, at its place.
+testing::AssertionResult showsAtItsPlace(drive::Player& player, engine::Node* node, float offset,
+                                         float margin);
 
 } // namespace way

@@ -139,9 +139,7 @@ TEST(RatingPrompt, TheTitleAndEachVerdictShowAtTheirPlaces) {
     player.open("RatingBarLayer");
     player.wait(1);
     const auto expectAtPlace = [&](std::string_view picture) {
-        const way::Fill fill = way::fillOf(player, findPicture(picture)->node.get());
-        EXPECT_LT(fill.offset.length(), 2) << picture;
-        EXPECT_LT(std::max(fill.margin.width, fill.margin.height), 6) << picture;
+        EXPECT_TRUE(way::showsAtItsPlace(player, findPicture(picture)->node.get(), 2, 6)) << picture;
     };
     expectAtPlace("rating/ui_wz_1.png");
     const auto stars = shownStartingWith("rating/ui_xx.png");

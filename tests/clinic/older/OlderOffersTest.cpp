@@ -32,11 +32,8 @@ TEST(LevelUpPopLayer, TheLevelWordsShowAtTheirPlaces) {
     player.wait(1);
     const auto words = shownStartingWith("new/ui/ui_sjdjjm_lv.png");
     ASSERT_EQ(words.size(), 2u);
-    for (const Shown& word : words) {
-        const way::Fill fill = way::fillOf(player, word.node.get());
-        EXPECT_LT(fill.offset.length(), 1) << "at x " << word.box.x;
-        EXPECT_LT(std::max(fill.margin.width, fill.margin.height), 3) << "at x " << word.box.x;
-    }
+    for (const Shown& word : words)
+        EXPECT_TRUE(way::showsAtItsPlace(player, word.node.get(), 1, 3)) << "at x " << word.box.x;
 }
 
 TEST(UnlockToolLayer, ShowsThePriceRightOfTheCoinAndCloses) {
@@ -82,9 +79,7 @@ TEST(AccountLayer, ItsWordsAndItsRuleShowAtTheirPlaces) {
     player.open("AccountLayer", 5);
     player.wait(1);
     const auto expectAtPlace = [&](std::string_view words) {
-        const way::Fill fill = way::fillOf(player, findPicture(words)->node.get());
-        EXPECT_LT(fill.offset.length(), 2) << words;
-        EXPECT_LT(std::max(fill.margin.width, fill.margin.height), 7) << words;
+        EXPECT_TRUE(way::showsAtItsPlace(player, findPicture(words)->node.get(), 2, 7)) << words;
     };
     expectAtPlace("new/ui/ui_tcwz_2.png");
     player.tap("new/ui/ui_tcjm_done_1.png");

@@ -73,9 +73,7 @@ TEST_P(Stall, ShowsAtItsPlace) {
     Node* stall = findPicture("new/ui/sbox.png")->node.get();
     EXPECT_NEAR(distance(stall->worldBox().center(), stall->parent()->toWorld(kSizeDevice.at(0.5, 0.76))), 0,
                 0.01);
-    const way::Fill fill = way::fillOf(player, stall);
-    EXPECT_LT(fill.offset.length(), 2);
-    EXPECT_LT(std::max(fill.margin.width, fill.margin.height), 20);
+    EXPECT_TRUE(way::showsAtItsPlace(player, stall, 2, 20));
 }
 INSTANTIATE_TEST_SUITE_P(Bonus, Stall, testing::Values(0, 2));
 
