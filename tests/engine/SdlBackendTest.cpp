@@ -150,13 +150,19 @@ TEST_F(Outliving, TheirPainterSaysSoAndNoLaterPainterDrawsThemOrIntoThem) {
 
     for (const bool sdl : {true, false}) {
         SCOPED_TRACE(sdl ? "the next window's painter" : "the null painter");
-        if (!sdl)
+        if (!sdl) {
+            // Its surfaces are of the kind that the next one makes, which it must not take for its own.
             backend() = nullBackend({64, 96});
+            picture = Texture::fromImage(Image::filled(4, 4, colors::white));
+            target = Texture::target({8, 8});
+            backend() = nullBackend({64, 96});
+        }
         Painter& painter = *backend().painter;
         painter.clear(colors::black);
         drawTriangle(picture);
         const Image withPicture = painter.read();
 
+        painter.clear(colors::black);
         painter.setTarget(target->surface());
         painter.clear(colors::white);
         drawTriangle(nullptr);
