@@ -231,18 +231,29 @@ TEST_F(MiniGames, AnIdWithoutAGameReturnsToTheOpener) {
 
 namespace {
 
-/// Swipes the front toy one way and then, if that did not sort it, the other, each with a touch of its own.
-/// The second move of each touch goes back the other way, and must do nothing.
+/// 1 when the front toy goes into a box on the right, else -1.
+float sideOfFront() {
+    const auto toys = shownStartingWith("MiniGames/Sorting/d");
+    const auto front =
+        std::ranges::find_if(toys, [](const Shown& toy) { return std::abs(toy.box.center().x - 160) < 1; });
+    const auto box = std::ranges::find(toys, front->picture, &Shown::picture); // The boxes are drawn first.
+    return box->box.x > 160 ? 1 : -1;
+}
+
+/// Swipes the front toy the wrong way and then the right way, each with a touch of its own. Once the swipe is
+/// answered, each touch holds on and moves on to the right and then to the left, which must sort nothing; it
+/// lifts only once a second sort would have counted.
 void swipeBothWays(Player& player, float x) {
-    const int before = score();
-    for (const int way : {-1, 1}) {
+    const float side = sideOfFront();
+    for (const float way : {-side, side}) {
         player.down({x, 300});
         player.move({x + way * 40, 300});
         player.wait(0.5);
-        player.move({x - way * 50, 300});
+        for (const float further : {60, -60}) {
+            player.move({x + further, 300});
+            player.wait(0.5);
+        }
         player.up();
-        if (score() > before)
-            break;
     }
 }
 
@@ -260,15 +271,6 @@ TEST(Sorting, ASwipeCountsOnlyLeftOfItsBoundOnEveryWindowAndOnlyOnceATouch) {
         swipeBothWays(player, 190);
         EXPECT_EQ(score(), 1) << frame.height;
     }
-}
-
-/// 1 when the front toy goes into a box on the right, else -1.
-float sideOfFront() {
-    const auto toys = shownStartingWith("MiniGames/Sorting/d");
-    const auto front =
-        std::ranges::find_if(toys, [](const Shown& toy) { return std::abs(toy.box.center().x - 160) < 1; });
-    const auto box = std::ranges::find(toys, front->picture, &Shown::picture); // The boxes are drawn first.
-    return box->box.x > 160 ? 1 : -1;
 }
 
 TEST_F(MiniGames, WhileTheFingerThatSwipedIsDownASecondFingerSortsNothing) {
