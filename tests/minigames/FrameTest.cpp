@@ -487,7 +487,9 @@ TEST(UnlockPopUp, TheBalanceAndThePriceShowAtTheirPlacesInTheirWindows) {
 }
 
 /// On the selection page the first reward's amount shows level with its place on the badge, as the money
-/// icon does, and grows about its middle.
+/// icon does, centred across on it, and grows about it. Its row counts a space after each digit, the last
+/// too, and here the space is negative, so that the digits overlap: they reach one space past the end of the
+/// row, and so their middle lies half a space, grown with them, right of the place.
 TEST(SelectionPage, TheFirstRewardShowsAtItsPlaceAndBouncesAboutItsMiddle) {
     Player player(withPixels());
     player.launch();
@@ -498,11 +500,12 @@ TEST(SelectionPage, TheFirstRewardShowsAtItsPlaceAndBouncesAboutItsMiddle) {
     const auto amounts = shownStartingWith(ui("mini_ui_xsz_"));
     ASSERT_FALSE(amounts.empty());
     Node* amount = amounts.front().node->parent(); // On the top row, which shows whole.
-    const Point middle = amount->parent()->toWorld(Point{40, 8} * vx::scale);
     amount->stopAllActions();
     for (const float scale : {1.f, 1.3f}) {
         amount->setScale(scale);
+        const Point middle = amount->parent()->toWorld(Point{40 + 4 * scale, 8} * vx::scale);
         const Rect digits = way::drawnBox(player, amount);
+        EXPECT_NEAR(digits.center().x, middle.x, 0.5) << scale;
         EXPECT_NEAR(digits.center().y, middle.y, 1) << scale;
     }
 }
