@@ -7,6 +7,7 @@
 #include "bake/Scratch.h"
 #include "bake/Strip.h"
 
+#include <array>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
@@ -203,22 +204,29 @@ TEST_F(Baker, MalformedTextNamesItsFileAndLine) {
 
 TEST(Strip, LaysTheShotsSideBySideInOrderAtOneHeight) {
     const Scratch scratch;
-    // A shot at the strip's size and one at twice it, which is scaled down.
-    const std::tuple<const char*, double, const char*> shots[] = {{"red.png", 1, "#F00"},
-                                                                  {"blue.png", 2, "#00F"}};
+    // A shot at the strip's size and one at twice it, which is scaled down. Each quarter of a shot has a
+    // colour of its own, so that a shot drawn at the wrong size shows the wrong colours in its place.
+    using Quarters = std::array<uint32_t, 4>; // Top left, top right, bottom left, bottom right.
+    const std::tuple<const char*, double, Quarters> shots[] = {
+        {"small.png", 1, {kRed, kGreen, kBlue, 0xFFFF00FF}},
+        {"large.png", 2, {0x00FFFFFF, 0xFF00FFFF, 0xFFFFFFFF, 0x000000FF}}};
     std::vector<Path> files;
-    for (const auto& [name, scale, colour] : shots) {
+    for (const auto& [name, scale, quarters] : shots) {
+        std::string rects;
+        for (int i = 0; i < 4; ++i)
+            rects += fmt::format("<rect x='{}' y='{}' width='1' height='1.5' fill='#{:06X}'/>", i % 2,
+                                 i / 2 * 1.5, quarters[i] >> 8);
         Canvas shot(150 * scale, 225 * scale);
-        shot.draw(fmt::format("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 2 3'>"
-                              "<rect width='2' height='3' fill='{}'/></svg>",
-                              colour));
+        shot.draw("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 2 3'>" + rects + "</svg>");
         shot.save(files.emplace_back(scratch / name));
     }
     writeStrip(files, scratch / "strip.png");
     const Pixels strip(scratch / "strip.png");
     EXPECT_EQ(strip.size(), std::pair(600, 450));
-    EXPECT_EQ(strip.at(75, 112), kRed);
-    EXPECT_EQ(strip.at(225, 112), kBlue);
+    for (int shot = 0; shot < 2; ++shot)
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(strip.at(shot * 150 + 37 + i % 2 * 75, 56 + i / 2 * 112), std::get<2>(shots[shot])[i])
+                << "shot " << shot << ", quarter " << i;
     EXPECT_THAT([] { writeStrip({}, "none.jpg"); }, ThrowsMessage<Error>(HasSubstr("at least one")));
 }
 
