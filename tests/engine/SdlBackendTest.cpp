@@ -5,6 +5,7 @@
 #include "engine/io/Audio.h"
 #include "engine/io/Disk.h"
 #include "engine/scene/Texture.h"
+#include "support/LoggedErrors.h"
 #include "support/ScopedEnvironment.h"
 
 #include <SDL.h>
@@ -228,9 +229,10 @@ TEST(SdlSpeaker, PlaysASoundAndNamesADamagedOneOnce) {
     ScopedEnvironment environment{{"SDL_DISKAUDIOFILE", heard.c_str()}};
     listenThrough(environment, "disk");
 
+    LoggedErrors logged;
     EXPECT_EQ(audio().playEffect("bad.mp3"), 0u);
     EXPECT_EQ(audio().playEffect("bad.mp3"), 0u);
-    EXPECT_THAT(package.errors, ElementsAre(HasSubstr("bad.mp3")));
+    EXPECT_THAT(logged.lines, ElementsAre(HasSubstr("bad.mp3")));
     audio().playMusic("bad.mp3");
     EXPECT_FALSE(audio().isMusicPlaying());
 
