@@ -2,6 +2,7 @@
 #include "engine/LoopbackServer.h"
 #include "engine/Stage.h"
 #include "engine/TestPackage.h"
+#include "engine/core/Log.h"
 #include "engine/io/Store.h"
 
 #include <gmock/gmock.h>

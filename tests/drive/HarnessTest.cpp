@@ -1,8 +1,11 @@
-// What every suite leans on: an error that a game logs as it ends fails the test that made the game, and
-// `ASSERT_ENDS` behaves as one statement.
+// What every suite leans on: an error that a test does not take fails it, even one that its game logs as it
+// ends, and `ASSERT_ENDS` behaves as one statement.
+#include "engine/TestPackage.h"
 #include "engine/backend/Backend.h"
 #include "engine/io/Disk.h"
+#include "engine/io/PropertyList.h"
 #include "engine/scene/Texture.h"
+#include "support/LoggedErrors.h"
 #include "support/Play.h"
 
 #include <sys/wait.h>
@@ -17,7 +20,7 @@ namespace {
 const struct {
     const char* name;
     void (*run)();
-} kEndings[] = {
+} kChildTests[] = {
     {"KeepsAPictureAfterItsPlayer",
      [] {
          engine::Ref<Texture> kept;
@@ -32,15 +35,28 @@ const struct {
          kept = Texture::fromImage(Image::filled(4, 4, colors::white));
      }},
     {"KeepsNothing", [] { Player player(withPixels()); }},
+    {"ReadsADamagedFileOfItsPackage",
+     [] {
+         TestPackage package;
+         package.write("bad.plist", "<plist>");
+         loadPropertyList("bad.plist");
+     }},
+    {"ReadsADamagedFileOfItsPackageAndTakesTheError",
+     [] {
+         TestPackage package;
+         package.write("bad.plist", "<plist>");
+         const LoggedErrors logged;
+         loadPropertyList("bad.plist");
+     }},
 };
 
-constexpr const char* kEndingVariable = "PETCLINIC_ENDING";
+constexpr const char* kChildVariable = "PETCLINIC_CHILD_TEST";
 
 const bool registered = [] {
-    const char* chosen = std::getenv(kEndingVariable);
-    for (const auto& ending : kEndings)
-        if (chosen && ending.name == std::string_view(chosen))
-            RegisterTest("Ending", ending.name, nullptr, nullptr, __FILE__, __LINE__, [run = ending.run] {
+    const char* chosen = std::getenv(kChildVariable);
+    for (const auto& child : kChildTests)
+        if (chosen && child.name == std::string_view(chosen))
+            RegisterTest("Child", child.name, nullptr, nullptr, __FILE__, __LINE__, [run = child.run] {
                 struct Run : Test {
                     explicit Run(void (*run)()) : run_(run) {}
                     void TestBody() override { run_(); }
@@ -51,26 +67,28 @@ const bool registered = [] {
     return true;
 }();
 
-TEST(FreshGame, AnErrorLoggedAsATestsGameEndsFailsThatTest) {
+TEST(FreshGame, AnErrorThatTheTestDoesNotTakeFailsItEvenAsItsGameEnds) {
     const OwnTemporaryFolders folders;
     const std::string output = std::filesystem::temp_directory_path() / "output";
     const struct {
-        const char* ending;
-        bool fails;
+        const char* test;
+        const char* failure; ///< Null if it passes.
     } cases[] = {
-        {"KeepsAPictureAfterItsPlayer", true},
-        {"KeepsAPictureAfterItsGame", true},
-        {"KeepsNothing", false},
+        {"KeepsAPictureAfterItsPlayer", "logged: pictures that outlive their painter: 1"},
+        {"KeepsAPictureAfterItsGame", "logged: pictures that outlive their painter: 1"},
+        {"KeepsNothing", nullptr},
+        {"ReadsADamagedFileOfItsPackage", "logged: bad.plist is not a property list"},
+        {"ReadsADamagedFileOfItsPackageAndTakesTheError", nullptr},
     };
-    for (const auto& [ending, fails] : cases) {
-        SCOPED_TRACE(ending);
-        const int status = std::system(fmt::format("{}={} /proc/{}/exe --gtest_filter=Ending.{} >{} 2>&1",
-                                                   kEndingVariable, ending, getpid(), ending, output)
+    for (const auto& [test, failure] : cases) {
+        SCOPED_TRACE(test);
+        const int status = std::system(fmt::format("{}={} /proc/{}/exe --gtest_filter=Child.{} >{} 2>&1",
+                                                   kChildVariable, test, getpid(), test, output)
                                            .c_str());
         ASSERT_TRUE(WIFEXITED(status));
         const std::string said = Disk::read(output).value_or("");
-        EXPECT_EQ(WEXITSTATUS(status), fails ? 1 : 0) << said;
-        EXPECT_THAT(said, HasSubstr(fails ? "logged: pictures that outlive their painter: 1" : "1 test"));
+        EXPECT_EQ(WEXITSTATUS(status), failure ? 1 : 0) << said;
+        EXPECT_THAT(said, HasSubstr(failure ? failure : "1 test"));
     }
 }
 

@@ -84,7 +84,6 @@ TEST_F(Frames, AllocateNothingForEffectsAndScrolling) {
     const std::size_t allocatedBefore = allocations;
     dragFor(120);
     EXPECT_EQ(allocations - allocatedBefore, 0u);
-    EXPECT_TRUE(package.errors.empty());
 }
 
 } // namespace

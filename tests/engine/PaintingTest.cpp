@@ -3,6 +3,7 @@
 #include "engine/scene/CharMapLabel.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/PictureCache.h"
+#include "support/LoggedErrors.h"
 
 #include <gmock/gmock.h>
 
@@ -175,11 +176,11 @@ TEST_F(Painting, APictureThatDoesNotLoadIsEmptyAndNamedOnce) {
     package.write("cut.png", png.substr(0, png.size() / 2));
     package.write("text.png", "no picture");
     package.write("junk.jpg", "\xFF\xD8 no picture");
+    LoggedErrors logged;
     for (const char* name : {"missing.png", "cut.png", "text.png", "junk.jpg"}) {
-        package.errors.clear();
         EXPECT_FALSE(pictures().get(name));
         EXPECT_EQ(cellsOf(centred(Sprite::create(name))), Cells(6, "......"));
-        EXPECT_THAT(package.errors, ElementsAre(HasSubstr(name)));
+        EXPECT_THAT(std::exchange(logged.lines, {}), ElementsAre(HasSubstr(name)));
     }
 }
 

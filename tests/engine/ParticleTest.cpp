@@ -2,6 +2,7 @@
 #include "TestPackage.h"
 #include "engine/effect/ParticleSystem.h"
 #include "engine/io/PropertyList.h"
+#include "support/LoggedErrors.h"
 
 #include <gmock/gmock.h>
 
@@ -49,12 +50,13 @@ TEST_F(Particles, AnEndlessStreamSettlesAtItsRate) {
 TEST_F(Particles, ABadFileIsNamedOnceAndShowsNothing) {
     package.write("cut.plist", "<plist><dict><key>bur");
     write("bare.plist", {{"burst", "10"}});
+    LoggedErrors logged;
     for (const char* file : {"missing.plist", "cut.plist", "bare.plist"}) {
         const Weak<Node> system = scene->addChild(ParticleSystem::create(file));
         director().draw();
         step(2);
         EXPECT_FALSE(system);
-        EXPECT_THAT(std::exchange(package.errors, {}), testing::ElementsAre(testing::HasSubstr(file)));
+        EXPECT_THAT(std::exchange(logged.lines, {}), testing::ElementsAre(testing::HasSubstr(file)));
     }
 }
 

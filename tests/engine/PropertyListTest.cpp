@@ -1,5 +1,6 @@
 #include "engine/io/PropertyList.h"
 #include "engine/TestPackage.h"
+#include "support/LoggedErrors.h"
 
 #include <gmock/gmock.h>
 
@@ -24,6 +25,7 @@ TEST(PropertyList, SurvivesARoundTripAndForgivesWhatIsAskedOfIt) {
 
 TEST(PropertyList, OneThatIsMissingOrDamagedIsLoggedByName) {
     TestPackage package;
+    LoggedErrors logged;
     std::string deep = "<plist>";
     for (const char* tag : {"<array>", "</array>"})
         for (int i = 0; i < 100'000; ++i)
@@ -34,7 +36,7 @@ TEST(PropertyList, OneThatIsMissingOrDamagedIsLoggedByName) {
         EXPECT_FALSE(loadPropertyList("bad.plist")) << xml.substr(0, 20);
     }
     EXPECT_FALSE(loadPropertyList("absent/bad.plist"));
-    EXPECT_THAT(package.errors,
+    EXPECT_THAT(logged.lines,
                 testing::AllOf(testing::SizeIs(5), testing::Each(testing::HasSubstr("bad.plist"))));
 }
 

@@ -1,6 +1,7 @@
 #include "engine/effect/Rig.h"
 #include "Stage.h"
 #include "TestPackage.h"
+#include "support/LoggedErrors.h"
 
 #include <gmock/gmock.h>
 
@@ -109,7 +110,6 @@ TEST_F(Rigs, FamiliesShareOneFile) {
     EXPECT_TRUE(rig->bone("heart")->isShown());
     EXPECT_EQ(pictureOf(rig, "heart")->shownPicture(), "heart.png");
     EXPECT_EQ(pictureOf(rig, "body")->shownPicture(), "dog_body.png");
-    EXPECT_THAT(package.errors, IsEmpty());
 }
 
 TEST_F(Rigs, ADamagedFileIsNamedOnceAndWhoeverWaitsForTheEndGoesOn) {
@@ -130,13 +130,14 @@ TEST_F(Rigs, ADamagedFileIsNamedOnceAndWhoeverWaitsForTheEndGoesOn) {
         moving(R"({"a": {"turn": [[1, 0], [0, 1]]}})"),
         moving(R"({"a": {"turn": [[0, 1, "wobbly"]]}})"),
     };
+    LoggedErrors logged;
     for (const auto& content : damaged) {
         SCOPED_TRACE(content);
         package.write("bad.json", content);
         add("bad.json")->play("x", Rig::Loop::Forever, listeners());
         step(3);
         director().draw();
-        EXPECT_THAT(std::exchange(package.errors, {}), ElementsAre(HasSubstr("bad.json")));
+        EXPECT_THAT(std::exchange(logged.lines, {}), ElementsAre(HasSubstr("bad.json")));
         EXPECT_THAT(takeEvents(), ElementsAre("complete", "end"));
     }
 }

@@ -1,10 +1,12 @@
 #include "TestPackage.h"
 #include "drive/Package.h"
 #include "engine/backend/Backend.h"
+#include "engine/backend/null/NullPainter.h"
+#include "engine/backend/sdl/SdlPainter.h"
 #include "engine/core/Log.h"
 #include "engine/io/Audio.h"
 #include "engine/io/Disk.h"
-#include "engine/scene/Texture.h"
+#include "support/LoggedErrors.h"
 #include "support/ScopedEnvironment.h"
 
 #include <SDL.h>
@@ -112,66 +114,81 @@ TEST(SdlBackend, KeepsTheFramePortrait) {
     }
 }
 
-/// A picture and a render target of a painter that has gone.
-class Outliving : public testing::Test {
-protected:
-    static Backend open() {
-        std::string problem;
-        auto opened = sdlBackend({.frameSize = {64, 96}, .offscreen = true, .mute = true}, problem);
-        EXPECT_TRUE(opened) << problem;
-        return std::move(*opened);
-    }
-
-    /// A white triangle over most of the frame, with the picture or plain.
-    static void drawTriangle(const Texture* picture) {
-        const Vertex corners[] = {{{0, 0}, colors::white, {0, 0}},
-                                  {{64, 0}, colors::white, {1, 0}},
-                                  {{0, 96}, colors::white, {0, 1}}};
-        const int triangle[] = {0, 1, 2};
-        backend().painter->draw(picture ? picture->surface() : nullptr, Blend::Normal, corners, triangle);
-    }
-
-    Outliving() {
-        backend() = open();
-        picture = Texture::fromImage(Image::filled(4, 4, colors::white));
-        target = Texture::target({8, 8});
-    }
-
-    Ref<Texture> picture, target;
+/// Destroys a painter made in storage of the test's own, and leaves the storage for the next one.
+struct InPlace {
+    void operator()(Painter* painter) const { std::destroy_at(painter); }
 };
 
-TEST_F(Outliving, TheirPainterSaysSoAndNoLaterPainterDrawsThemOrIntoThem) {
-    std::vector<std::string> lines;
-    const auto before =
-        log::setListener([&](log::Level, std::string_view line) { lines.emplace_back(line); });
-    backend() = open();
-    log::setListener(before);
-    EXPECT_THAT(lines, ElementsAre("pictures that outlive their painter: 2"));
+/// A white triangle over most of the frame, with the surface or plain.
+void drawTriangle(Painter& painter, Surface* surface) {
+    const Vertex corners[] = {
+        {{0, 0}, colors::white, {0, 0}}, {{64, 0}, colors::white, {1, 0}}, {{0, 96}, colors::white, {0, 1}}};
+    const int triangle[] = {0, 1, 2};
+    painter.draw(surface, Blend::Normal, corners, triangle);
+}
 
-    for (const bool sdl : {true, false}) {
-        SCOPED_TRACE(sdl ? "the next window's painter" : "the null painter");
-        if (!sdl) {
-            // Its surfaces are of the kind that the next one makes, which it must not take for its own.
-            backend() = nullBackend({64, 96});
-            picture = Texture::fromImage(Image::filled(4, 4, colors::white));
-            target = Texture::target({8, 8});
-            backend() = nullBackend({64, 96});
+TEST(Outliving, TheirPainterSaysSoAndNoLaterPainterDrawsThemOrIntoThem) {
+    std::string problem;
+    auto opened = sdlBackend({.frameSize = {64, 96}, .offscreen = true, .mute = true}, problem);
+    ASSERT_TRUE(opened) << problem;
+    backend() = std::move(*opened);
+    SDL_Window* const window = SDL_GL_GetCurrentWindow();
+    backend().painter.reset(); // A window has one renderer at a time, and the painters below take turns.
+
+    // Each later painter is made where the earlier one was, and so has its address.
+    alignas(sdl::SdlPainter) alignas(NullPainter)
+        std::byte storage[std::max(sizeof(sdl::SdlPainter), sizeof(NullPainter))];
+    const struct {
+        const char* name;
+        std::function<Painter*()> make;
+        std::vector<std::string> said; ///< As the earlier one goes.
+        Color dark;                    ///< The null painter reads as transparent whatever it is given.
+    } kinds[] = {
+        {"the window's painter",
+         [&]() -> Painter* {
+             sdl::Owned<SDL_Renderer, SDL_DestroyRenderer> renderer{
+                 SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE)};
+             EXPECT_TRUE(renderer) << SDL_GetError();
+             return renderer ? std::construct_at(reinterpret_cast<sdl::SdlPainter*>(storage),
+                                                 std::move(renderer), Size{64, 96})
+                             : nullptr;
+         },
+         {"pictures that outlive their painter: 2"},
+         colors::black},
+        {"the null painter",
+         [&]() -> Painter* {
+             return std::construct_at(reinterpret_cast<NullPainter*>(storage), Size{64, 96});
+         },
+         {},
+         colors::clear},
+    };
+    for (const auto& [name, make, said, dark] : kinds) {
+        SCOPED_TRACE(name);
+        std::unique_ptr<Painter, InPlace> painter{make()};
+        ASSERT_TRUE(painter);
+        const auto picture = painter->upload(Image::filled(4, 4, colors::white));
+        const auto target = painter->createTarget(8, 8);
+        {
+            const LoggedErrors logged;
+            painter.reset();
+            EXPECT_EQ(logged.lines, said);
         }
-        Painter& painter = *backend().painter;
-        painter.clear(colors::black);
-        drawTriangle(picture);
-        const Image withPicture = painter.read();
+        EXPECT_FALSE(picture->isHeld() || target->isHeld());
 
-        painter.clear(colors::black);
-        painter.setTarget(target->surface());
-        painter.clear(colors::white);
-        drawTriangle(nullptr);
-        EXPECT_TRUE(painter.read().pixels.empty()) << "the target has nothing to read";
-        painter.setTarget(nullptr);
-        const Image afterTarget = painter.read();
+        painter.reset(make());
+        ASSERT_TRUE(painter);
+        painter->clear(colors::black);
+        drawTriangle(*painter, picture.get());
+        const Image withPicture = painter->read();
+
+        painter->clear(colors::black);
+        painter->setTarget(target.get());
+        painter->clear(colors::white);
+        drawTriangle(*painter, nullptr);
+        EXPECT_TRUE(painter->read().pixels.empty()) << "the target has nothing to read";
+        painter->setTarget(nullptr);
+        const Image afterTarget = painter->read();
         ASSERT_EQ(afterTarget.width, 64) << "the window is the target again";
-        // The null painter reads as transparent whatever it is given.
-        const Color dark = sdl ? colors::black : colors::clear;
         EXPECT_EQ(withPicture.at(2, 2), dark) << "the picture draws nothing";
         EXPECT_EQ(afterTarget.at(2, 2), dark) << "the target takes no drawing";
     }
@@ -228,9 +245,10 @@ TEST(SdlSpeaker, PlaysASoundAndNamesADamagedOneOnce) {
     ScopedEnvironment environment{{"SDL_DISKAUDIOFILE", heard.c_str()}};
     listenThrough(environment, "disk");
 
+    LoggedErrors logged;
     EXPECT_EQ(audio().playEffect("bad.mp3"), 0u);
     EXPECT_EQ(audio().playEffect("bad.mp3"), 0u);
-    EXPECT_THAT(package.errors, ElementsAre(HasSubstr("bad.mp3")));
+    EXPECT_THAT(logged.lines, ElementsAre(HasSubstr("bad.mp3")));
     audio().playMusic("bad.mp3");
     EXPECT_FALSE(audio().isMusicPlaying());
 

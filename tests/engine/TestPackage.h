@@ -1,12 +1,13 @@
-// A folder of resources that a test writes for itself.
+// A folder of resources that a test writes for itself. It takes no errors: a test that makes them on purpose
+// takes them with a `LoggedErrors` of its own, and any other fails the test.
 #pragma once
 
 #include "engine/backend/Image.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/Texture.h"
-#include "support/LoggedErrors.h"
 
 #include <filesystem>
+#include <fmt/core.h>
 #include <fstream>
 #include <unistd.h>
 
@@ -33,11 +34,6 @@ public:
 private:
     std::filesystem::path root_ =
         std::filesystem::temp_directory_path() / fmt::format("package-{}", getpid());
-    LoggedErrors logged_;
-
-public:
-    /// What has been logged as an error, which then fails no test.
-    std::vector<std::string>& errors = logged_.lines;
 };
 
 } // namespace engine

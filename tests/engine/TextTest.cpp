@@ -1,6 +1,7 @@
 #include "Pixels.h"
 #include "drive/Package.h"
 #include "engine/scene/Label.h"
+#include "support/LoggedErrors.h"
 
 #include <gmock/gmock.h>
 
@@ -84,15 +85,15 @@ TEST_F(Text, TakesWhatItsFontLacksFromTheFallback) {
               imageOf(Label::create("AB", 24)).pixels);
     for (const char* odd : {"", " ", "\n", "\xE7\x8C", "\x80\xFF\xFF"})
         imageOf(Label::create(odd, {.size = 24, .box = {1, 0}}));
-    EXPECT_THAT(package.errors, testing::IsEmpty());
 }
 
 TEST_F(Pixels, ADamagedFontShowsNothingAndIsNamedOnce) {
     package.write("bad.ttf", "no font");
+    LoggedErrors logged;
     for (const float size : {12, 20})
         EXPECT_EQ(cellsOf(centred(Label::create("Meow", {.size = size, .font = "bad.ttf"}))),
                   Cells(6, "......"));
-    EXPECT_THAT(package.errors, ElementsAre(HasSubstr("bad.ttf")));
+    EXPECT_THAT(logged.lines, ElementsAre(HasSubstr("bad.ttf")));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/io/SaveFolder.h"
 #include "sticker/data/StickersService.h"
+#include "support/LoggedErrors.h"
 #include "support/Play.h"
 
 #include <set>
@@ -10,6 +11,7 @@
 using namespace engine;
 using namespace Sticker;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::SizeIs;
 
 namespace {
@@ -85,11 +87,13 @@ TEST(Catalogue, SkipsAndLogsWhatIsMissingAndKeepsTheFirstOfTwoAlike) {
                   plist("cardpackage", record("a", {{"resourceName", "a.png"}, {"price", "49.9"}}) +
                                            record("b", {{"resourceName", "b.png"}}) +
                                            record("c", {{"rare", "1"}})));
+    LoggedErrors logged;
     const DataInit catalogue;
     EXPECT_EQ(catalogue.getCurrentCardPackageByRare(0)->price, 49);
     EXPECT_FALSE(catalogue.getCurrentCardPackageByRare(1));
     EXPECT_THAT(catalogue.getAllStickers(), SizeIs(0));
-    EXPECT_THAT(package.errors, SizeIs(3));
+    EXPECT_THAT(logged.lines, ElementsAre(HasSubstr("the record c is incomplete"),
+                                          HasSubstr("photopaper.plist"), HasSubstr("stickers.plist")));
 }
 
 TEST(UserFiles, ADamagedOrIncompleteFileGivesWayToItsGoodCopyOrTheStartingFile) {

@@ -1,4 +1,5 @@
 #include "engine/backend/Backend.h"
+#include "engine/backend/null/NullPainter.h"
 
 #include <chrono>
 #include <thread>
@@ -18,40 +19,6 @@ public:
 
 private:
     Size frameSize_;
-};
-
-/// Knows sizes alone, and reads back as transparent; a target that is not its own reads as empty.
-class NullPainter : public Painter {
-public:
-    explicit NullPainter(Size frameSize) : frameSize_(frameSize), targetSize_(frameSize) {}
-
-    std::unique_ptr<Surface> upload(const Image& image) override {
-        return createTarget(image.width, image.height);
-    }
-    std::unique_ptr<Surface> createTarget(int width, int height) override {
-        return std::make_unique<Blank>(*this, Size(width, height));
-    }
-    void setTarget(Surface* target) override {
-        const Blank* blank = own<Blank>(target);
-        targetSize_ = blank ? blank->size : target ? Size{} : frameSize_;
-    }
-    void setClip(std::optional<Rect>) override {}
-    void clear(Color) override {}
-    void draw(Surface*, Blend, std::span<const Vertex>, std::span<const int>) override {}
-    Image read() override {
-        return Image::filled(static_cast<int>(targetSize_.width), static_cast<int>(targetSize_.height),
-                             colors::clear);
-    }
-    void present() override {}
-
-private:
-    struct Blank : Surface {
-        Blank(const Painter& painter, Size size) : Surface(painter), size(size) {}
-        Size size;
-    };
-
-    Size frameSize_;
-    Size targetSize_;
 };
 
 /// Every byte of text is an empty cell half as wide as the type is high.
