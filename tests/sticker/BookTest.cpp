@@ -15,6 +15,8 @@
 #include "toolkit/NoticeNames.h"
 
 #include <map>
+#include <ranges>
+#include <set>
 
 using namespace engine;
 using namespace Sticker;
@@ -32,6 +34,22 @@ int packages() {
 
 const std::string& pictureOf(int id) {
     return service().getStickersById(id)->resourceName;
+}
+
+/// How far apart two colours are, in the channel where they differ most.
+int difference(Color a, Color b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
+
+/// How far a colour is from the nearest colour of a fade between two.
+int distanceFromFade(Color color, Color from, Color to) {
+    int nearest = 255;
+    for (int step = 0; step <= 64; ++step) {
+        const auto mix = [step](int a, int b) { return static_cast<std::uint8_t>(a + (b - a) * step / 64); };
+        nearest =
+            std::min(nearest, difference(color, {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b)}));
+    }
+    return nearest;
 }
 
 /// The mean colour of a box of pixels, rows from the top.
@@ -243,16 +261,35 @@ TEST(Album, CutsItsPageFromThePicturesTopRowAroundItsMiddleColumnOnEveryWindow) 
 
 TEST(Album, WhatAStickerStandsOnIsTheSameOnTheShortestAndTheTallestWindow) {
     // A page's picture hangs from the window's top and its stickers from its middle, so they stand 106 points
-    // further down the picture on the tallest window than on the shortest. These fly, float, swim, hang or
-    // climb, and may pass over one thing and then another.
-    const std::string loose =
-        " spouting-whale tropical-fish turtle dolphin octopus star satellite ringed-planet "
-        "rocket flying-saucer sloth parrot crocodile eagle snowflake seal honeybee "
-        "butterfly owl chipmunk helicopter balloon kite dove airplane parachute "
-        "cloud-with-lightning sailboat violin trumpet guitar saxophone phoenix-bird canoe "
-        "crescent-moon ";
-    // By sticker, the page's mean colour in a strip across its foot, on each window.
-    std::map<std::string, std::vector<Color>> ground;
+    // further down the picture on the tallest window than on the shortest. What stands, sits or floats must
+    // be on the same ground on both, and not on the sky; only these, which swim, hang or fly, may pass from
+    // one thing to another. The sloth hangs from its vine, and the instruments among the notes over the
+    // stage.
+    const std::map<std::string_view, std::string_view> standsOnNothing = {
+        {"swims", "spouting-whale tropical-fish turtle dolphin octopus crocodile seal"},
+        {"hangs",
+         "star ringed-planet crescent-moon cloud-with-lightning sloth violin trumpet guitar saxophone"},
+        {"flies",
+         "satellite rocket flying-saucer eagle snowflake honeybee butterfly helicopter balloon kite dove "
+         "airplane parachute phoenix-bird"}};
+    std::set<std::string, std::less<>> loose;
+    for (const std::string_view names : std::views::values(standsOnNothing))
+        for (const auto name : std::views::split(names, ' '))
+            loose.emplace(name.begin(), name.end());
+    // The boats, and the water under their hulls.
+    const std::map<std::string_view, Color> boats = {{"sailboat", Color::hex(0x8FE0F7)},
+                                                     {"canoe", Color::hex(0x86C6F2)}};
+    // By page, its sky's fade from the top down; the bakery and the playroom are indoors.
+    const std::pair<std::uint32_t, std::uint32_t> day{0x7FCFFA, 0xE2F7FF};
+    // clang-format off
+    const std::map<int, std::pair<std::uint32_t, std::uint32_t>> skies = {
+        {1, day}, {2, day}, {3, {0x6553BE, 0xA88BEA}}, {5, {0x9FE3BE, 0xE6F9D2}}, {6, {0xFFC58F, 0xFFF3C8}},
+        {7, {0x9DBFF5, 0xC8E0FA}}, {8, day}, {9, {0xFFE3B0, 0xFFF6DC}}, {10, day}, {11, {0x6FC6FA, 0xE2F7FF}},
+        {12, day}, {13, {0x9C84E4, 0xD8C8FA}}, {15, day}, {16, {0xFFB8B0, 0xFFF0CC}},
+        {17, {0xC9B5F7, 0xFFE6F0}}, {18, {0x8FD3FF, 0xFFEFD6}}, {19, {0x5F66C4, 0xC4A8EC}}};
+    // clang-format on
+    // By sticker, its page and the page's mean colour in a strip across its foot, on each window.
+    std::map<std::string, std::pair<int, std::vector<Color>>> ground;
     for (const Size frame : {kFrameSizes[0], kFrameSizes[2]}) {
         Player player({.frameSize = frame});
         for (int number = 1; number <= kPageCount; ++number) {
@@ -265,21 +302,34 @@ TEST(Album, WhatAStickerStandsOnIsTheSameOnTheShortestAndTheTallestWindow) {
             for (const int id : page.stickersIdIn) {
                 const Point foot = way::stickerPlace(id) - Point{0, 36};
                 const Point at = cut.origin() + Point{foot.x - shown.box.x, shown.box.top() - foot.y};
-                ground[pictureOf(id)].push_back(
-                    meanColor(picture, Rect::around(at * density, Size{32, 8} * density)));
+                const std::string& name = pictureOf(id);
+                auto& [onPage, feet] =
+                    ground[name.substr(name.rfind('/') + 1, name.size() - name.rfind('/') - 5)];
+                onPage = number;
+                feet.push_back(meanColor(picture, Rect::around(at * density, Size{32, 8} * density)));
             }
         }
     }
-    for (const auto& [picture, feet] : ground) {
-        const std::string icon =
-            picture.substr(picture.rfind('/') + 1, picture.size() - picture.rfind('/') - 5);
-        if (loose.find(" " + icon + " ") != std::string::npos)
+    for (const std::string_view name : loose)
+        EXPECT_TRUE(ground.contains(std::string(name))) << name;
+    for (const std::string_view name : std::views::keys(boats))
+        EXPECT_TRUE(ground.contains(std::string(name))) << name;
+    for (const auto& [icon, where] : ground) {
+        const auto& [page, feet] = where;
+        if (loose.contains(icon))
             continue;
-        // Grass and sky, say, or sand and water, are some 60 apart in one channel or more.
-        EXPECT_LE(std::max({std::abs(feet[0].r - feet[1].r), std::abs(feet[0].g - feet[1].g),
-                            std::abs(feet[0].b - feet[1].b)}),
-                  40)
-            << icon;
+        // Grass and sky, say, or sand and water, are some 60 apart in one channel or more. A foot on the sky
+        // comes within a few of its fade, and the palest grounds, the savanna's and the funfair's, are 14
+        // from theirs.
+        EXPECT_LE(difference(feet[0], feet[1]), 40) << icon;
+        for (const Color foot : feet)
+            if (const auto boat = boats.find(icon); boat != boats.end()) {
+                EXPECT_LE(difference(foot, boat->second), 12) << icon << " is out of the water";
+            } else if (const auto sky = skies.find(page); sky != skies.end()) {
+                const auto [top, bottom] = sky->second;
+                EXPECT_GT(distanceFromFade(foot, Color::hex(top), Color::hex(bottom)), 10)
+                    << icon << " stands on the sky";
+            }
     }
 }
 
