@@ -370,8 +370,15 @@ TEST_F(MiniGames, TheOnlyBoxWinsThePrizeIfThereIsOne) {
         if (!hasPrize)
             service().propInfo = nullptr;
         player.wait(0.5);
+        EXPECT_FALSE(shows(ui("done1.png")));
         player.tap(ui("xz1.png"));
-        player.wait(3.1);
+        player.wait(1.5);
+        EXPECT_TRUE(shows(ui("congrat.png")));
+        // Done comes in with the outcome and takes no tap until it has faded in.
+        const int scenes = director().sceneCount();
+        player.tap(ui("done1.png"));
+        EXPECT_EQ(director().sceneCount(), scenes);
+        player.wait(1.6);
         EXPECT_EQ(store().getBool("SamplePrize"), hasPrize);
         player.tap(ui("done1.png"));
         EXPECT_EQ(director().sceneCount(), 1);
