@@ -10,6 +10,8 @@
 #include "support/LoggedErrors.h"
 #include "support/Play.h"
 
+#include <deque>
+#include <map>
 #include <numeric>
 
 using MiniGame::CSV;
@@ -141,4 +143,29 @@ TEST(Waves, StayWithinTheirSizeAndBringClocksAndBombsOnlyInTheirBands) {
     }
     EXPECT_NEAR(clocks, 2 * 500, 25);
     EXPECT_GT(bombs, 5 * 500);
+}
+
+TEST(Waves, TheFirstSecondsBringOneOrTwoCoinsAsTheirDrawsFall) {
+    constexpr whack::Wave s{{1}}, d{{0, 1}};
+    const struct {
+        std::vector<int> permille, percent;
+        whack::Wave wave;
+    } cases[] = {
+        {{649}, {49}, d},         {{649}, {50}, s},         {{650}, {49}, s + d},
+        {{650}, {50, 29}, 2 * d}, {{650}, {50, 30}, 2 * s},
+    };
+    for (const auto& [permille, percent, wave] : cases) {
+        // Each range gives its numbers in turn; the three double coins that the band allows come from 0.
+        std::map<int, std::deque<int>> draws{{1000, {permille.begin(), permille.end()}},
+                                             {100, {percent.begin(), percent.end()}}};
+        whack::Waves waves([&draws](int count) {
+            auto& numbers = draws[count];
+            if (numbers.empty())
+                return 0;
+            const int number = numbers.front();
+            numbers.pop_front();
+            return number;
+        });
+        EXPECT_EQ(waves.next(1).counts, wave.counts) << permille[0] << " " << percent[0];
+    }
 }
