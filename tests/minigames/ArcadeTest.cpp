@@ -93,6 +93,17 @@ TEST_F(Arcade, TheJumperLeapsFromTheBottomOfABounceAndFallsWithoutPlatforms) {
     auto* jumper = findNode<Jumper>();
     player.wait(0.5);
     EXPECT_TRUE(!jumper->isFlying() && showsText("0"));
+    // The clouds stand one above another from the middle of the screen up.
+    float below = kMiniGameSizeDevice.height / 2;
+    int clouds = 0;
+    for (const auto* sprite : childrenOf<Sprite>(jumper->parent())) {
+        if (sprite->shownPicture().starts_with(MiniGameUtil::getJumpPath("yun"))) {
+            EXPECT_GE(sprite->y(), below + sprite->height());
+            below = sprite->y();
+            ++clouds;
+        }
+    }
+    EXPECT_THAT(clouds, testing::AllOf(testing::Ge(2), testing::Le(4)));
     const auto putPlatformsAside = [&] {
         for (auto* sprite : childrenOf<Sprite>(jumper->parent()))
             sprite->setX(sprite == jumper ? 160 : -100);
