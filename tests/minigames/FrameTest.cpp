@@ -69,8 +69,17 @@ protected:
         player.step();
     }
 
+    /// Whether the host was last told to show the banner.
+    bool showsBanner() {
+        for (const HostCall& call : player.host().takeCalls())
+            if (call.method == "showAD")
+                banner = std::get<bool>(call.arguments.front());
+        return banner;
+    }
+
     Player player;
     std::vector<bool> outcomes;
+    bool banner = false;
 };
 
 class EachMiniGame : public MiniGames, public testing::WithParamInterface<int> {};
@@ -82,11 +91,17 @@ TEST_P(EachMiniGame, IsPlayedFromTheSelectionPageToItsPayout) {
     player.open("MiniGameMainPage");
     player.step();
     choose(GetParam());
+    EXPECT_FALSE(showsBanner());
+    player.tap(ui("start.png"));
+    player.untilShown(ui("pause1.png"));
+    EXPECT_TRUE(showsBanner()) << "the banner comes with the game";
     const int scored = way::playMiniGame(player, {.reaction = 0.4, .errorRate = 0.1});
+    EXPECT_FALSE(showsBanner()) << "the result hides it";
     const auto record = MiniGameData::getInstance()->getMiniGameByID(GetParam());
     way::leaveResult(player);
 
     player.until("MiniGameMainPage");
+    EXPECT_FALSE(showsBanner());
     EXPECT_GT(diamonds(), 0);
     EXPECT_EQ(diamonds(), record.moneyFor(scored));
     EXPECT_EQ(record.bestScore().get(), scored);
