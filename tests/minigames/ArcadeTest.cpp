@@ -189,6 +189,20 @@ TEST_F(Arcade, ACatchScoresWhenItReachesTheBoatAndAFishIsReplaced) {
     EXPECT_EQ(game->score(), points + 10);
 }
 
+TEST_F(Arcade, FishComeFromEitherSideAsOftenFacingTheWayTheySwim) {
+    player.launch();
+    constexpr int kFish = 2000;
+    int fromTheRight = 0;
+    for (int i = 0; i < kFish; ++i) {
+        const auto* fish = make<FishTag>(Fishery{}, 1 + i % 16, 330);
+        const bool right = fish->x() > 320;
+        ASSERT_TRUE(right || fish->x() < 0);
+        ASSERT_EQ(fish->scaleX(), right ? 1 : -1) << "the pictures face left";
+        fromTheRight += right;
+    }
+    EXPECT_NEAR(fromTheRight, kFish / 2, kFish / 20);
+}
+
 TEST_F(Arcade, AGoldenFishGivesFiveSecondsAndTheReelSoundsAgainAfterAPause) {
     start("MiniGameFishingScene");
     Node* golden = nullptr;
