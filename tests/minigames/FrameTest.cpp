@@ -1,5 +1,6 @@
 // The pages around the games, and the games, played by touches.
 #include "bridge/ZQAD.h"
+#include "engine/scene/PictureCache.h"
 #include "engine/scene/RenderTexture.h"
 #include "minigames/frame/CSV.h"
 #include "minigames/frame/MiniGameCommomBgLayer.h"
@@ -97,6 +98,14 @@ TEST_P(EachMiniGame, IsPlayedFromTheSelectionPageToItsPayout) {
     EXPECT_TRUE(showsBanner()) << "the banner comes with the game";
     const int scored = way::playMiniGame(player, {.reaction = 0.4, .errorRate = 0.1});
     EXPECT_FALSE(showsBanner()) << "the result hides it";
+    // Quit is drawn at 0.7 of its size, shrunk with its menu towards the middle of the screen from below the
+    // panel onto it.
+    const Rect panel = findPicture(ui("gfbar.png"))->box, quit = findPicture(ui("quit1.png"))->box;
+    const Point middle = kMiniGameSizeDevice.at(0.5, 0.5);
+    EXPECT_NEAR(
+        distance(quit.center(), panel.origin() + middle + (panel.size().at(0.5, -0.1) - middle) * 0.7f), 0,
+        0.01);
+    EXPECT_FLOAT_EQ(quit.width, pictures().sizeOf(ui("quit1.png")).width * 0.7f);
     const auto record = MiniGameData::getInstance()->getMiniGameByID(GetParam());
     way::leaveResult(player);
 
