@@ -93,6 +93,17 @@ TEST_F(Arcade, TheJumperLeapsFromTheBottomOfABounceAndFallsWithoutPlatforms) {
     auto* jumper = findNode<Jumper>();
     player.wait(0.5);
     EXPECT_TRUE(!jumper->isFlying() && showsText("0"));
+    // The clouds stand one above another from the middle of the screen up.
+    float below = kMiniGameSizeDevice.height / 2;
+    int clouds = 0;
+    for (const auto* sprite : childrenOf<Sprite>(jumper->parent())) {
+        if (sprite->shownPicture().starts_with(MiniGameUtil::getJumpPath("yun"))) {
+            EXPECT_GE(sprite->y(), below + sprite->height());
+            below = sprite->y();
+            ++clouds;
+        }
+    }
+    EXPECT_THAT(clouds, testing::AllOf(testing::Ge(2), testing::Le(4)));
     const auto putPlatformsAside = [&] {
         for (auto* sprite : childrenOf<Sprite>(jumper->parent()))
             sprite->setX(sprite == jumper ? 160 : -100);
@@ -176,6 +187,20 @@ TEST_F(Arcade, ACatchScoresWhenItReachesTheBoatAndAFishIsReplaced) {
     hook(findPicture(MiniGameUtil::getFishingPath("beike2.png"))->node);
     player.wait(3);
     EXPECT_EQ(game->score(), points + 10);
+}
+
+TEST_F(Arcade, FishComeFromEitherSideAsOftenFacingTheWayTheySwim) {
+    player.launch();
+    constexpr int kFish = 2000;
+    int fromTheRight = 0;
+    for (int i = 0; i < kFish; ++i) {
+        const auto* fish = make<FishTag>(Fishery{}, 1 + i % 16, 330);
+        const bool right = fish->x() > 320;
+        ASSERT_TRUE(right || fish->x() < 0);
+        ASSERT_EQ(fish->scaleX(), right ? 1 : -1) << "the pictures face left";
+        fromTheRight += right;
+    }
+    EXPECT_NEAR(fromTheRight, kFish / 2, kFish / 20);
 }
 
 TEST_F(Arcade, AGoldenFishGivesFiveSecondsAndTheReelSoundsAgainAfterAPause) {

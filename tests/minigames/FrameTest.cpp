@@ -1,5 +1,6 @@
 // The pages around the games, and the games, played by touches.
 #include "bridge/ZQAD.h"
+#include "engine/scene/PictureCache.h"
 #include "engine/scene/RenderTexture.h"
 #include "minigames/frame/CSV.h"
 #include "minigames/frame/MiniGameCommomBgLayer.h"
@@ -69,8 +70,17 @@ protected:
         player.step();
     }
 
+    /// Whether the host was last told to show the banner.
+    bool showsBanner() {
+        for (const HostCall& call : player.host().takeCalls())
+            if (call.method == "showAD")
+                banner = std::get<bool>(call.arguments.front());
+        return banner;
+    }
+
     Player player;
     std::vector<bool> outcomes;
+    bool banner = false;
 };
 
 class EachMiniGame : public MiniGames, public testing::WithParamInterface<int> {};
@@ -82,11 +92,25 @@ TEST_P(EachMiniGame, IsPlayedFromTheSelectionPageToItsPayout) {
     player.open("MiniGameMainPage");
     player.step();
     choose(GetParam());
+    EXPECT_FALSE(showsBanner());
+    player.tap(ui("start.png"));
+    player.untilShown(ui("pause1.png"));
+    EXPECT_TRUE(showsBanner()) << "the banner comes with the game";
     const int scored = way::playMiniGame(player, {.reaction = 0.4, .errorRate = 0.1});
+    EXPECT_FALSE(showsBanner()) << "the result hides it";
+    // Quit is drawn at 0.7 of its size, shrunk with its menu towards the middle of the screen from below the
+    // panel onto it.
+    const Rect panel = findPicture(ui("gfbar.png"))->box, quit = findPicture(ui("quit1.png"))->box;
+    const Point middle = kMiniGameSizeDevice.at(0.5, 0.5);
+    EXPECT_NEAR(
+        distance(quit.center(), panel.origin() + middle + (panel.size().at(0.5, -0.1) - middle) * 0.7f), 0,
+        0.01);
+    EXPECT_FLOAT_EQ(quit.width, pictures().sizeOf(ui("quit1.png")).width * 0.7f);
     const auto record = MiniGameData::getInstance()->getMiniGameByID(GetParam());
     way::leaveResult(player);
 
     player.until("MiniGameMainPage");
+    EXPECT_FALSE(showsBanner());
     EXPECT_GT(diamonds(), 0);
     EXPECT_EQ(diamonds(), record.moneyFor(scored));
     EXPECT_EQ(record.bestScore().get(), scored);
@@ -372,8 +396,15 @@ TEST_F(MiniGames, TheOnlyBoxWinsThePrizeIfThereIsOne) {
         if (!hasPrize)
             service().propInfo = nullptr;
         player.wait(0.5);
+        EXPECT_FALSE(shows(ui("done1.png")));
         player.tap(ui("xz1.png"));
-        player.wait(3.1);
+        player.wait(1.5);
+        EXPECT_TRUE(shows(ui("congrat.png")));
+        // Done comes in with the outcome and takes no tap until it has faded in.
+        const int scenes = director().sceneCount();
+        player.tap(ui("done1.png"));
+        EXPECT_EQ(director().sceneCount(), scenes);
+        player.wait(1.6);
         EXPECT_EQ(store().getBool("SamplePrize"), hasPrize);
         player.tap(ui("done1.png"));
         EXPECT_EQ(director().sceneCount(), 1);

@@ -10,6 +10,8 @@
 #include "support/LoggedErrors.h"
 #include "support/Play.h"
 
+#include <deque>
+#include <map>
 #include <numeric>
 
 using MiniGame::CSV;
@@ -141,4 +143,34 @@ TEST(Waves, StayWithinTheirSizeAndBringClocksAndBombsOnlyInTheirBands) {
     }
     EXPECT_NEAR(clocks, 2 * 500, 25);
     EXPECT_GT(bombs, 5 * 500);
+}
+
+// Each row is the first wave at those seconds, with the draws that it takes from each range in turn; a range
+// without numbers gives 0. So the first seconds allow three double coins, and seconds 36 to 45 a clock and
+// two bombs and no armoured coin.
+TEST(Waves, ComeAsTheirTableSaysAtTheEdgesOfTheirDraws) {
+    constexpr whack::Wave s{{1}}, d{{0, 1}}, c{{0, 0, 0, 1}}, b{{0, 0, 0, 0, 1}};
+    const struct {
+        int seconds;
+        std::vector<int> permille, percent;
+        whack::Wave wave;
+    } cases[] = {
+        {1, {649}, {49}, d},          {1, {649}, {50}, s},         {1, {650}, {49}, s + d},
+        {1, {650}, {50, 29}, 2 * d},  {1, {650}, {50, 30}, 2 * s}, {36, {435}, {49}, 2 * s + c + b},
+        {36, {436}, {49}, s + c + b},
+    };
+    for (const auto& [seconds, permille, percent, wave] : cases) {
+        std::map<int, std::deque<int>> draws{{1000, {permille.begin(), permille.end()}},
+                                             {100, {percent.begin(), percent.end()}}};
+        whack::Waves waves([&draws](int count) {
+            auto& numbers = draws[count];
+            if (numbers.empty())
+                return 0;
+            const int number = numbers.front();
+            numbers.pop_front();
+            return number;
+        });
+        EXPECT_EQ(waves.next(seconds).counts, wave.counts)
+            << seconds << " s, " << permille[0] << ", " << percent[0];
+    }
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
 
 namespace whack {
 namespace {
@@ -14,15 +15,6 @@ using enum Kind;
 constexpr Wave s{{1}}, d{{0, 1}}, a{{0, 0, 1}}, c{{0, 0, 0, 1}}, b{{0, 0, 0, 0, 1}};
 constexpr Wave kNone;
 
-int draw(int count) {
-    return engine::rng::next31() % count;
-}
-int permille() {
-    return draw(1000);
-}
-int percent() {
-    return draw(100);
-}
 bool between(int number, int low, int high) {
     return number >= low && number <= high;
 }
@@ -44,6 +36,11 @@ int bandOf(int seconds) {
 }
 
 } // namespace
+
+Waves::Waves(Draw draw) : draw_(std::move(draw)) {
+    if (!draw_)
+        draw_ = [](int count) { return engine::rng::next31() % count; };
+}
 
 Wave Waves::next(int seconds) {
     constexpr Wave (Waves::*tables[])()

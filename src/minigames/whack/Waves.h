@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 namespace whack {
 
@@ -29,10 +30,19 @@ struct Wave {
 
 class Waves {
 public:
+    /// Gives a number from 0 to `count` - 1.
+    using Draw = std::function<int(int count)>;
+
+    /// Without a draw, the numbers come from the game's seedable source.
+    explicit Waves(Draw draw = {});
+
     /// The wave that comes after so many seconds of play. It may be empty.
     Wave next(int seconds);
 
 private:
+    int draw(int count) const { return draw_(count); }
+    int permille() const { return draw(1000); }
+    int percent() const { return draw(100); }
     void enterBand(int band);
     /// What is left of the band's quota. Without a quota it is negative.
     int left(Kind kind) const { return quotas_[kind] - given_[kind]; }
@@ -47,6 +57,7 @@ private:
     Wave pair() const;
     Wave group(int size, int doubles, int armoured) const;
 
+    Draw draw_;
     int band_ = 0;
     int wavesInBand_ = 0;
     Wave quotas_{{0, -1, -1, -1, -1}};
