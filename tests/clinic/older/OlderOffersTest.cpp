@@ -140,12 +140,20 @@ TEST(CoinShop, AVideoCountsUpAtTwentyCoinsASecond) {
 
 TEST(CoinShop, WarnsWithoutAVideoAndClosesOnce) {
     Player player;
+    player.host().answer("getAdHeight", 100.f);
     player.open("BuyCoinsScene");
     player.tap(shownStartingWith("new/ui/hall_an_1").front());
     player.wait(1);
     EXPECT_TRUE(shows("new/ui/ui_tkwz_2.png"));
     player.tap("new/ui/ui_ok_1.png");
     player.wait(1);
+    // The ad strip stays off, also once the shop comes back from the mini games.
+    player.tap(shownStartingWith("new/ui/hall_an_1").back());
+    player.until("MiniGameMainPage", 1);
+    engine::director().popScene();
+    player.until("BuyCoinsScene", 1);
+    player.wait(0.5);
+    EXPECT_FALSE(shows("ui/ui_ad.png"));
 
     player.tap("new/ui/ui_smjm_gb.png");
     player.wait(0.4);
