@@ -415,6 +415,34 @@ TEST(WorkPlaceMap, ASignHalfUnderTheTitleBarTakesATouch) {
     EXPECT_EQ(store().getInt("CurrentHallLevel"), 7);
 }
 
+// The first look at a work place scrolls from its top down to the newest room, unless that room lies near
+// enough to the top to show from there: from room 5 on, the map stays at its top.
+TEST(WorkPlaceMap, TheFirstLookShowsTheNewestRoom) {
+    struct Case {
+        int frontier;
+        std::string_view sign;
+        bool showsTheTop;
+    };
+    constexpr Case kCases[] = {{0, "newmap/workplacemap/work_ui_xz.png", false},
+                               {9, "newmap/workplacemap/work_ui_xg.png", false},
+                               {10, "newmap/workplacemap/work_ui_zsz.png", true},
+                               {12, "newmap/workplacemap/work_ui_hz.png", true}};
+    Player player;
+    for (const auto& [frontier, sign, showsTheTop] : kCases) {
+        store().setInt("MaxUnlockSubLevel2", frontier);
+        player.open("WorkPlaceMapScene", 2);
+        player.wait(3);
+        const auto newest = findPicture(sign);
+        ASSERT_TRUE(newest.has_value()) << frontier;
+        EXPECT_TRUE(isWhole(*newest)) << frontier;
+        const auto tiles = shownStartingWith("newmap/workplacemap/work_db.jpg");
+        const float mapTop =
+            std::ranges::max(tiles, {}, [](const Shown& tile) { return tile.box.y; }).box.top();
+        EXPECT_EQ(std::abs(mapTop - findNode<ScrollView>()->worldBox().top()) < 0.5f, showsTheTop)
+            << frontier;
+    }
+}
+
 // A hand taps at the one place to touch next, the newest room or the stop before it, and rides along with it.
 // A pet whose work place is finished has nothing left to point at.
 TEST(WorkPlaceMap, AHandPointsAtTheNextPlaceUntilTheLastRoomIsPlayed) {
