@@ -4,6 +4,7 @@
 #include "clinic/road/WorkPlaceRooms.h"
 #include "engine/core/Clock.h"
 #include "engine/io/SaveFolder.h"
+#include "engine/scene/PictureCache.h"
 #include "engine/widget/ScrollView.h"
 #include "state/CoinService.h"
 #include "state/GameService.h"
@@ -83,6 +84,19 @@ TEST(Title, ButtonsReachTheHost) {
     EXPECT_EQ(player.host().countOf("showExitConfirmDlg"), 1);
     player.tap("new/ui/ui_more.png");
     EXPECT_TRUE(showsText("Loading More Free Apps..."));
+}
+
+// The mini-game button draws the eye: within its first cycle it grows by a fifth.
+TEST(Title, TheMiniGameButtonPulses) {
+    constexpr std::string_view kButton = "ui/ui_game_1.png";
+    Player player;
+    float widest = 0;
+    for (int frame = 0; frame < 3 * 60; ++frame) {
+        player.step();
+        if (const auto button = findPicture(kButton))
+            widest = std::max(widest, button->box.width);
+    }
+    EXPECT_NEAR(widest, 1.2f * pictures().sizeOf(kButton).width, 0.5f);
 }
 
 TEST(Opening, SkippingAsItEndsOpensOneMap) {
