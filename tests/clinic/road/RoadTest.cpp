@@ -53,16 +53,24 @@ bool isGrey(std::string_view picture) {
     return findPicture(picture).value().node->color() != colors::white;
 }
 
-TEST(Title, MusicStaysOffAfterAVisitToTheMap) {
+// The map shows the banner; the title hides it again.
+TEST(Title, MusicAndTheBannerStayOffAfterAVisitToTheMap) {
     Player player;
     player.wait(3);
     player.tap("new/ui/ui_volume_1.png");
     way::startGame(player);
     player.takeSounds();
+    player.host().takeCalls();
     player.tap("new/ui/ui_front_1.png");
     player.until("VQ_GameStart");
     player.wait(3);
     EXPECT_THAT(player.takeSounds(), Not(Contains("sound/game.mp3")));
+    std::vector<JavaValue> banners;
+    for (const HostCall& call : player.host().takeCalls())
+        if (call.method == "showAD")
+            banners.push_back(call.arguments.front());
+    ASSERT_THAT(banners, Not(IsEmpty()));
+    EXPECT_EQ(banners.back(), JavaValue(false));
 
     player.tap("new/ui/ui_volume_3.png");
     EXPECT_THAT(player.takeSounds(), Contains("sound/game.mp3"));
