@@ -138,6 +138,25 @@ TEST(CoinShop, AVideoCountsUpAtTwentyCoinsASecond) {
     EXPECT_TRUE(showsText("60"));
 }
 
+// Each offer's title has a small coin just to its right.
+TEST(CoinShop, EachOfferShowsACoinBesideItsTitle) {
+    constexpr std::string_view kCoin = "new/ui/ui_jbd.png";
+    Player player;
+    player.open("BuyCoinsScene");
+    player.wait(1);
+    const auto coinsShown = shownStartingWith(kCoin);
+    for (const std::string_view title : {"Bonus: 2", "Earn more coins."}) {
+        const auto all = shown();
+        const auto label = std::ranges::find(all, title, &Shown::text);
+        ASSERT_NE(label, all.end()) << title;
+        const Shown& coin = std::ranges::min(coinsShown, {}, [&](const Shown& candidate) {
+            return std::abs(candidate.box.center().y - label->box.center().y);
+        });
+        EXPECT_NEAR(coin.box.x, label->box.right() + 2, 0.5f) << title;
+        EXPECT_FLOAT_EQ(coin.box.width, 0.8f * engine::pictures().sizeOf(kCoin).width) << title;
+    }
+}
+
 TEST(CoinShop, WarnsWithoutAVideoAndClosesOnce) {
     Player player;
     player.host().answer("getAdHeight", 100.f);
