@@ -55,6 +55,9 @@ TEST(OlderMap, EveryRoomCanBeBoughtOnceAtItsPrice) {
         EXPECT_NEAR(sign.y, place.y, 0.5) << room;
         EXPECT_LT(sign.top(), 440) << "under the title bar at room " << room;
         EXPECT_TRUE(shows("map/ui_gk_" + std::to_string(2 * room - 2) + ".png"));
+        // The sign stands in place of the room's bubble until the room is bought.
+        const std::string bubble = fmt::format("map/map_qp_{}.png", room);
+        EXPECT_FALSE(shows(bubble));
         const Target buy = *findPicture(kBuy);
         player.tap(buy);
         player.tap(buy);
@@ -69,6 +72,7 @@ TEST(OlderMap, EveryRoomCanBeBoughtOnceAtItsPrice) {
         player.back();
         player.until("VQ_MapScene", 0.1);
         EXPECT_TRUE(shows("map/ui_gk_" + std::to_string(2 * room) + ".png"));
+        EXPECT_TRUE(shows(bubble)) << room;
     }
     player.wait(2);
     EXPECT_FALSE(shows(kBuy));

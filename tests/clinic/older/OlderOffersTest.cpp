@@ -138,14 +138,41 @@ TEST(CoinShop, AVideoCountsUpAtTwentyCoinsASecond) {
     EXPECT_TRUE(showsText("60"));
 }
 
+// Each offer's title has a small coin just to its right.
+TEST(CoinShop, EachOfferShowsACoinBesideItsTitle) {
+    constexpr std::string_view kCoin = "new/ui/ui_jbd.png";
+    Player player;
+    player.open("BuyCoinsScene");
+    player.wait(1);
+    const auto coinsShown = shownStartingWith(kCoin);
+    for (const std::string_view title : {"Bonus: 2", "Earn more coins."}) {
+        const auto all = shown();
+        const auto label = std::ranges::find(all, title, &Shown::text);
+        ASSERT_NE(label, all.end()) << title;
+        const Shown& coin = std::ranges::min(coinsShown, {}, [&](const Shown& candidate) {
+            return std::abs(candidate.box.center().y - label->box.center().y);
+        });
+        EXPECT_NEAR(coin.box.x, label->box.right() + 2, 0.5f) << title;
+        EXPECT_FLOAT_EQ(coin.box.width, 0.8f * engine::pictures().sizeOf(kCoin).width) << title;
+    }
+}
+
 TEST(CoinShop, WarnsWithoutAVideoAndClosesOnce) {
     Player player;
+    player.host().answer("getAdHeight", 100.f);
     player.open("BuyCoinsScene");
     player.tap(shownStartingWith("new/ui/hall_an_1").front());
     player.wait(1);
     EXPECT_TRUE(shows("new/ui/ui_tkwz_2.png"));
     player.tap("new/ui/ui_ok_1.png");
     player.wait(1);
+    // The ad strip stays off, also once the shop comes back from the mini games.
+    player.tap(shownStartingWith("new/ui/hall_an_1").back());
+    player.until("MiniGameMainPage", 1);
+    engine::director().popScene();
+    player.until("BuyCoinsScene", 1);
+    player.wait(0.5);
+    EXPECT_FALSE(shows("ui/ui_ad.png"));
 
     player.tap("new/ui/ui_smjm_gb.png");
     player.wait(0.4);

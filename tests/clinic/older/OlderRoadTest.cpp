@@ -1,3 +1,4 @@
+#include "engine/scene/PictureCache.h"
 #include "state/GameSharedService.h"
 #include "support/Play.h"
 
@@ -14,8 +15,13 @@ TEST(PetChoice, TheLastTickedPetGoesOn) {
         player.tap("ui_lion_1.png");
         player.tap(card);
         player.wait(0.3);
+        // One tick, at four fifths of its size, on the card's lower right.
         ASSERT_EQ(shownStartingWith("ui_xzg").size(), 1u);
-        EXPECT_TRUE(findPicture(card)->box.contains(findPicture("ui_xzg.png")->box.center()));
+        const engine::Rect tick = findPicture("ui_xzg.png")->box;
+        const engine::Rect ticked = findPicture(card)->box;
+        EXPECT_NEAR(tick.center().x, ticked.x + 0.73f * ticked.width, 0.5f);
+        EXPECT_NEAR(tick.center().y, ticked.y + 0.2f * ticked.height, 0.5f);
+        EXPECT_FLOAT_EQ(tick.width, 0.8f * engine::pictures().sizeOf("ui_xzg.png").width);
 
         player.tap(kNext);
         player.until("VQ_SelectNursing", 0.5);

@@ -4,6 +4,7 @@
 #include "clinic/road/WorkPlaceRooms.h"
 #include "engine/core/Clock.h"
 #include "engine/io/SaveFolder.h"
+#include "engine/scene/PictureCache.h"
 #include "engine/widget/ScrollView.h"
 #include "state/CoinService.h"
 #include "state/GameService.h"
@@ -52,16 +53,24 @@ bool isGrey(std::string_view picture) {
     return findPicture(picture).value().node->color() != colors::white;
 }
 
-TEST(Title, MusicStaysOffAfterAVisitToTheMap) {
+// The map shows the banner; the title hides it again.
+TEST(Title, MusicAndTheBannerStayOffAfterAVisitToTheMap) {
     Player player;
     player.wait(3);
     player.tap("new/ui/ui_volume_1.png");
     way::startGame(player);
     player.takeSounds();
+    player.host().takeCalls();
     player.tap("new/ui/ui_front_1.png");
     player.until("VQ_GameStart");
     player.wait(3);
     EXPECT_THAT(player.takeSounds(), Not(Contains("sound/game.mp3")));
+    std::vector<JavaValue> banners;
+    for (const HostCall& call : player.host().takeCalls())
+        if (call.method == "showAD")
+            banners.push_back(call.arguments.front());
+    ASSERT_THAT(banners, Not(IsEmpty()));
+    EXPECT_EQ(banners.back(), JavaValue(false));
 
     player.tap("new/ui/ui_volume_3.png");
     EXPECT_THAT(player.takeSounds(), Contains("sound/game.mp3"));
@@ -83,6 +92,19 @@ TEST(Title, ButtonsReachTheHost) {
     EXPECT_EQ(player.host().countOf("showExitConfirmDlg"), 1);
     player.tap("new/ui/ui_more.png");
     EXPECT_TRUE(showsText("Loading More Free Apps..."));
+}
+
+// The mini-game button draws the eye: within its first cycle it grows by a fifth.
+TEST(Title, TheMiniGameButtonPulses) {
+    constexpr std::string_view kButton = "ui/ui_game_1.png";
+    Player player;
+    float widest = 0;
+    for (int frame = 0; frame < 3 * 60; ++frame) {
+        player.step();
+        if (const auto button = findPicture(kButton))
+            widest = std::max(widest, button->box.width);
+    }
+    EXPECT_NEAR(widest, 1.2f * pictures().sizeOf(kButton).width, 0.5f);
 }
 
 TEST(Opening, SkippingAsItEndsOpensOneMap) {
@@ -413,6 +435,34 @@ TEST(WorkPlaceMap, ASignHalfUnderTheTitleBarTakesATouch) {
     player.tap(touch);
     player.until("VQ_HallScene", 1);
     EXPECT_EQ(store().getInt("CurrentHallLevel"), 7);
+}
+
+// The first look at a work place scrolls from its top down to the newest room, unless that room lies near
+// enough to the top to show from there: from room 5 on, the map stays at its top.
+TEST(WorkPlaceMap, TheFirstLookShowsTheNewestRoom) {
+    struct Case {
+        int frontier;
+        std::string_view sign;
+        bool showsTheTop;
+    };
+    constexpr Case kCases[] = {{0, "newmap/workplacemap/work_ui_xz.png", false},
+                               {9, "newmap/workplacemap/work_ui_xg.png", false},
+                               {10, "newmap/workplacemap/work_ui_zsz.png", true},
+                               {12, "newmap/workplacemap/work_ui_hz.png", true}};
+    Player player;
+    for (const auto& [frontier, sign, showsTheTop] : kCases) {
+        store().setInt("MaxUnlockSubLevel2", frontier);
+        player.open("WorkPlaceMapScene", 2);
+        player.wait(3);
+        const auto newest = findPicture(sign);
+        ASSERT_TRUE(newest.has_value()) << frontier;
+        EXPECT_TRUE(isWhole(*newest)) << frontier;
+        const auto tiles = shownStartingWith("newmap/workplacemap/work_db.jpg");
+        const float mapTop =
+            std::ranges::max(tiles, {}, [](const Shown& tile) { return tile.box.y; }).box.top();
+        EXPECT_EQ(std::abs(mapTop - findNode<ScrollView>()->worldBox().top()) < 0.5f, showsTheTop)
+            << frontier;
+    }
 }
 
 // A hand taps at the one place to touch next, the newest room or the stop before it, and rides along with it.

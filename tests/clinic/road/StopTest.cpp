@@ -100,6 +100,24 @@ TEST(Stop, TheOpenChestBlocksTheMapAndItsPackageIsSafeAtOnce) {
     EXPECT_FALSE(shows(way::kChest));
 }
 
+// The badge counts the packages up to nine, and shows "..." from ten on, also when the package that lands
+// is the tenth.
+TEST(Stop, TheBadgeCountsTheLandedPackage) {
+    constexpr std::pair<int, std::string_view> kCases[] = {{1, "1"}, {9, "9"}, {10, "..."}, {11, "..."}};
+    Player player;
+    player.launch();
+    for (const auto& [after, text] : kCases) {
+        auto* stickers = Sticker::StickersService::getGameInstance();
+        for (const int rare : Sticker::kRarities)
+            stickers->setUsrCardpackageCountByRare(rare, -stickers->getUsrCardpackageByRare(rare)->count);
+        stickers->setUsrCardpackageCountByRare(Sticker::kSuperRare, after - 1);
+        arriveAt(player, 2);
+        way::collectPackage(player);
+        ASSERT_EQ(packages(), after);
+        EXPECT_TRUE(shows(kBadge) && showsText(text)) << after;
+    }
+}
+
 TEST(WorkPlaceMap, TheWalkerStaysOnThePathAndEndsInView) {
     Player player(withPixels());
     for (int subLevel = 1; subLevel <= 12; ++subLevel) {
