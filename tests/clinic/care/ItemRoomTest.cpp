@@ -42,6 +42,9 @@ TEST_P(ItemRooms, CanUseEveryItem) {
     store().setInt(CoinService::kDiamondsKey, 1000);
     player.open(GetParam());
     const bool dressing = GetParam() == "VQ_DressUp";
+    player.wait(1);
+    EXPECT_EQ(shows(way::kNextButton), dressing) << "the dress-up room may be left at once";
+    EXPECT_EQ(shows(way::kSkipButton), !dressing);
     const int count = dressing ? 18 : 12;
     for (int group = 0; group < 4; ++group) {
         way::chooseGroup(player, group);
