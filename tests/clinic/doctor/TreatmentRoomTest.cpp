@@ -169,6 +169,11 @@ TEST(TreatmentRoom, LeavingByTheBookPaysWhatItShowsForTheTickedSteps) {
             coins.push_back(item.text);
     EXPECT_THAT(coins, ElementsAre("20", "20", "20", "40", "20"));
     leaveByBook(player);
+    std::vector<bool> kept;
+    for (int tool = 0; tool <= 5; ++tool)
+        if (const std::string key = "usedToolThroteVt" + std::to_string(tool); store().contains(key))
+            kept.push_back(store().getBool(key));
+    EXPECT_THAT(kept, ElementsAre(true, true, true, true, false)) << "one flag for each of the five steps";
     EXPECT_EQ(settle(player), 100);
 }
 
