@@ -139,11 +139,17 @@ TEST(BathRoom, TuftsBlowAwayFromTheDryerAndStaySoForThisPetOnly) {
     store().setInt("Blower", 1);
     player.open("SpaceFirScene", 2);
     washPet(player);
-    const Point grip = holdAt(player, onDesk(kDryer), {290, 270});
+    // It faces the middle from either half, and lifted straight up from its place in the middle it is
+    // mirrored.
+    const auto mirrored = [] { return findPicture("xz_tool_dcf.png")->node->parent()->scaleX() < 0; };
+    const Point grip = holdAt(player, onDesk(kDryer), {160, 270});
+    EXPECT_TRUE(mirrored());
+    player.move(Point{290, 270} + grip);
     EXPECT_THAT(tuftAngles("dog"), Each(AllOf(Gt(30), Lt(150))));
+    EXPECT_FALSE(mirrored());
     player.move(Point{30, 270} + grip);
     EXPECT_THAT(tuftAngles("dog"), Each(AllOf(Gt(210), Lt(330))));
-    EXPECT_LT(findPicture("xz_tool_dcf.png")->node->parent()->scaleX(), 0);
+    EXPECT_TRUE(mirrored());
     player.up();
     const auto blown = tuftAngles("dog");
     ASSERT_EQ(blown.size(), 33u);
