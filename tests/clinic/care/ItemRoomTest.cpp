@@ -207,10 +207,16 @@ TEST(FeedingRoom, BringsTheBarBackWhenAToyInterruptsTheChewingAndPaysOnlyForWhat
     player.open("VQ_BabyCare");
     player.drag(way::barIcon(0, 0), {280, 120}); // A miss.
     player.wait(0.7);
-    for (const int group : {2, 1}) {
-        way::chooseGroup(player, group);
-        way::useItem(player, group, 0);
-    }
+    way::chooseGroup(player, 2);
+    way::useItem(player, 2, 0);
+    // A cradle rocked while the paws are still busy with the biscuit: they do not swing along, and it does
+    // not count.
+    way::chooseGroup(player, 3);
+    player.tap(way::barIcon(3, 0));
+    player.shake();
+    player.wait(0.5);
+    way::chooseGroup(player, 1);
+    way::useItem(player, 1, 0);
     EXPECT_TRUE(shows("yl_xzt_wj_wj_1.png"));
     way::press(player, way::kSkipButton);
     player.until("NewDisplayScene");
