@@ -1,6 +1,7 @@
 #include "clinic/bars/DailyTaskButton.h"
 #include "clinic/care/SpaceFirScene.h"
 #include "clinic/care/bath/WaterDrops.h"
+#include "clinic/pet/BathPet.h"
 #include "state/CoinService.h"
 #include "state/GameSharedService.h"
 #include "support/BathWay.h"
@@ -115,6 +116,27 @@ TEST(GroomingRoom, TheLotionsPadlockSleepsAndWakesWithIt) {
     rubWith(player, kClipper);
     rubWith(player, kPowder);
     EXPECT_EQ(findPicture(kLockBadge).value().node->color(), colors::white);
+}
+
+/// The pet tips its paws in while the powder or the lotion is held, and not for the clipper.
+TEST(GroomingRoom, ThePawsTipInWhileThePowderOrTheLotionIsHeld) {
+    Player player;
+    store().setInt("runFu", 1);
+    player.open("SpaSecScene");
+    const auto* pet = findNode<BathPet>();
+    const auto paws = [pet] {
+        return std::pair(pet->piece(Pet::Piece::LeftArm)->rotation(),
+                         pet->piece(Pet::Piece::RightArm)->rotation());
+    };
+    for (const auto& [tool, tipped] : {std::pair{kClipper, false}, {kPowder, true}, {kLotion, true}}) {
+        player.down(onDesk(tool));
+        player.wait(0.4);
+        EXPECT_EQ(paws(), tipped ? std::pair(10.f, -10.f) : std::pair(0.f, 0.f)) << tool;
+        player.up();
+        player.wait(0.4);
+        EXPECT_EQ(paws(), std::pair(0.f, 0.f)) << tool << " let go";
+        rubWith(player, tool); // And on to the next.
+    }
 }
 
 TEST(BathRoom, AToolThatIsHeldWhileNextIsPressedLeavesWithTheOthers) {
