@@ -1,4 +1,5 @@
 // The feeding room and the dress-up room.
+#include "bridge/ZQAD.h"
 #include "clinic/care/VQ_BabyCare.h"
 #include "state/CoinService.h"
 #include "state/PetKind.h"
@@ -40,11 +41,16 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ItemRoomsOnEveryScreen, testing::Range(0, 3));
 TEST_P(ItemRooms, CanUseEveryItem) {
     Player player;
     store().setInt(CoinService::kDiamondsKey, 1000);
+    player.host().answer("getAdHeight", 100.f);
     player.open(GetParam());
     const bool dressing = GetParam() == "VQ_DressUp";
     player.wait(1);
     EXPECT_EQ(shows(way::kNextButton), dressing) << "the dress-up room may be left at once";
     EXPECT_EQ(shows(way::kSkipButton), !dressing);
+    const auto button = findPicture(dressing ? way::kNextButton : way::kSkipButton);
+    ASSERT_TRUE(button);
+    EXPECT_LE(button->box.top(), windowSize().height - ZQAD::getAdHeight())
+        << "the title bar hangs under the banner";
     const int count = dressing ? 18 : 12;
     for (int group = 0; group < 4; ++group) {
         way::chooseGroup(player, group);
