@@ -232,19 +232,24 @@ TEST(FeedingRoom, BringsTheBarBackWhenAToyInterruptsTheChewingAndPaysOnlyForWhat
 TEST(FeedingRoom, KeepsTheBottleAtTheMouthOfARockingPet) {
     Player player;
     player.open("VQ_BabyCare");
+    const auto petAt = [] { return findPicture("body_cat_1.png")->box.y; };
+    const float rest = petAt();
     way::chooseGroup(player, 3);
     way::useItem(player, 3, 0);
     way::chooseGroup(player, 0);
     player.drag(way::barIcon(0, 0), {160, 270});
     player.untilShown("yl_xzt_np_np_2.png");
-    const auto gap = [] {
-        return findPicture("body_cat_1.png")->box.y - findPicture("yl_xzt_np_np_2.png")->box.y;
-    };
+    const auto gap = [&] { return petAt() - findPicture("yl_xzt_np_np_2.png")->box.y; };
     const float first = gap();
+    float swing = 0;
     for (int look = 0; look < 10; ++look) {
         player.wait(0.25);
         EXPECT_NEAR(gap(), first, 4);
+        swing = std::max(swing, std::abs(petAt() - rest));
     }
+    EXPECT_GT(swing, 8) << "the cradle rocks the pet";
+    player.wait(8);
+    EXPECT_NEAR(petAt(), rest, 0.01) << "and comes to rest";
 }
 
 TEST(FeedingRoom, LeftInMidUseIsGoneWhileThePetFinishesOnTheDisplay) {
