@@ -219,6 +219,19 @@ TEST(GermHunt, ShotsCountInsideTheCircleBetweenCoolDownsUpToTheTarget) {
         if (dynamic_cast<VirusSprite*>(child))
             germs.push_back(child);
     ASSERT_GE(germs.size(), 3u);
+
+    // Each faces the way that it crosses, and one that goes left is mirrored rather than upside down.
+    std::vector<Point> before;
+    for (Node* germ : germs)
+        before.push_back(germ->position());
+    player.wait(0.1);
+    for (std::size_t i = 0; i < germs.size(); ++i) {
+        const Point way = germs[i]->position() - before[i];
+        const float heading = toDegrees(std::atan2(way.y, way.x));
+        EXPECT_NEAR(std::remainder(germs[i]->rotation() + heading, 360.f), 0, 0.5) << i;
+        EXPECT_EQ(germs[i]->scaleY() < 0, way.x < 0) << i;
+    }
+
     const auto shootAt = [&](std::initializer_list<int> targets, Point point) {
         for (Node* germ : germs)
             germ->setPosition({-500, 0});
