@@ -1,5 +1,6 @@
 #include "support/DoctorWay.h"
 
+#include "clinic/doctor/germs/KillVirusProcessNode.h"
 #include "clinic/room/DeskTool.h"
 
 #include <fmt/core.h>
@@ -123,16 +124,27 @@ void way::findGerm(Player& player) {
     player.until("KillVirusScene", 5);
 }
 
-void way::sprayGerms(Player& player) {
+Shown way::sprayBottle() {
+    return findPicture("new/clean/clean_xdj.png").value();
+}
+
+Point way::sprayReach() {
+    const Shown bottle = sprayBottle();
+    return bottle.box.origin() + bottle.box.size().at(-0.22, 0.98) - bottle.visiblePart.center();
+}
+
+void way::sprayGerms(Player& player, int kills) {
     const Rect lens = findPicture("new/clean/clean_fdj_1.png")->box;
-    const Shown bottle = *findPicture("new/clean/clean_xdj.png");
-    const Point grip = bottle.visiblePart.center();
-    const Point spray = bottle.box.origin() + bottle.box.size().at(-0.22, 0.98) - grip;
-    player.down(grip);
-    for (int i = 0; i < 300 && isScene("KillVirusScene"); ++i)
+    const Point spray = sprayReach();
+    const auto score = [] {
+        const auto* area = findNode<KillVirusProcessNode>();
+        return area ? area->getCurrenScore() : 0;
+    };
+    player.down(sprayBottle());
+    for (int i = 0; i < 300 && isScene("KillVirusScene") && (kills == 8 || score() < kills); ++i)
         player.move(nextGerm(lens).value_or(lens.center()) - spray, 0.2);
     player.up();
-    if (isScene("KillVirusScene") && !showsText("8/8"))
+    if (isScene("KillVirusScene") && score() < kills)
         throw Failure("the germs cannot be sprayed");
 }
 

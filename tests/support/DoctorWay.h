@@ -27,8 +27,11 @@ void dabBumps(drive::Player& player);
 void coverWounds(drive::Player& player);
 /// Sweeps the magnifier over the pet until the germ-shooting stage opens.
 void findGerm(drive::Player& player);
-/// Sprays until the stage has gone.
-void sprayGerms(drive::Player& player);
+/// The spray bottle's picture, and the way from the finger in its middle to where it sprays.
+drive::Shown sprayBottle();
+engine::Point sprayReach();
+/// Sprays until the score has reached `kills` and lets go; at the target of eight, until the stage has gone.
+void sprayGerms(drive::Player& player, int kills = 8);
 
 /// Does the steps of the running room from `first` up to `end`, unlocking where it has to.
 void treat(drive::Player& player, int first = 0, int end = 5);

@@ -1,6 +1,7 @@
 #include "clinic/bars/DailyTaskButton.h"
 #include "clinic/care/SpaceFirScene.h"
 #include "clinic/care/bath/WaterDrops.h"
+#include "clinic/pet/BathPet.h"
 #include "state/CoinService.h"
 #include "state/GameSharedService.h"
 #include "support/BathWay.h"
@@ -117,6 +118,27 @@ TEST(GroomingRoom, TheLotionsPadlockSleepsAndWakesWithIt) {
     EXPECT_EQ(findPicture(kLockBadge).value().node->color(), colors::white);
 }
 
+/// The pet tips its paws in while the powder or the lotion is held, and not for the clipper.
+TEST(GroomingRoom, ThePawsTipInWhileThePowderOrTheLotionIsHeld) {
+    Player player;
+    store().setInt("runFu", 1);
+    player.open("SpaSecScene");
+    const auto* pet = findNode<BathPet>();
+    const auto paws = [pet] {
+        return std::pair(pet->piece(Pet::Piece::LeftArm)->rotation(),
+                         pet->piece(Pet::Piece::RightArm)->rotation());
+    };
+    for (const auto& [tool, tipped] : {std::pair{kClipper, false}, {kPowder, true}, {kLotion, true}}) {
+        player.down(onDesk(tool));
+        player.wait(0.4);
+        EXPECT_EQ(paws(), tipped ? std::pair(10.f, -10.f) : std::pair(0.f, 0.f)) << tool;
+        player.up();
+        player.wait(0.4);
+        EXPECT_EQ(paws(), std::pair(0.f, 0.f)) << tool << " let go";
+        rubWith(player, tool); // And on to the next.
+    }
+}
+
 TEST(BathRoom, AToolThatIsHeldWhileNextIsPressedLeavesWithTheOthers) {
     Player player;
     player.open("SpaceFirScene");
@@ -139,11 +161,17 @@ TEST(BathRoom, TuftsBlowAwayFromTheDryerAndStaySoForThisPetOnly) {
     store().setInt("Blower", 1);
     player.open("SpaceFirScene", 2);
     washPet(player);
-    const Point grip = holdAt(player, onDesk(kDryer), {290, 270});
+    // It faces the middle from either half, and lifted straight up from its place in the middle it is
+    // mirrored.
+    const auto mirrored = [] { return findPicture("xz_tool_dcf.png")->node->parent()->scaleX() < 0; };
+    const Point grip = holdAt(player, onDesk(kDryer), {160, 270});
+    EXPECT_TRUE(mirrored());
+    player.move(Point{290, 270} + grip);
     EXPECT_THAT(tuftAngles("dog"), Each(AllOf(Gt(30), Lt(150))));
+    EXPECT_FALSE(mirrored());
     player.move(Point{30, 270} + grip);
     EXPECT_THAT(tuftAngles("dog"), Each(AllOf(Gt(210), Lt(330))));
-    EXPECT_LT(findPicture("xz_tool_dcf.png")->node->parent()->scaleX(), 0);
+    EXPECT_TRUE(mirrored());
     player.up();
     const auto blown = tuftAngles("dog");
     ASSERT_EQ(blown.size(), 33u);

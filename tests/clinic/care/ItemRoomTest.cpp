@@ -1,4 +1,5 @@
 // The feeding room and the dress-up room.
+#include "bridge/ZQAD.h"
 #include "clinic/care/VQ_BabyCare.h"
 #include "state/CoinService.h"
 #include "state/PetKind.h"
@@ -40,8 +41,16 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ItemRoomsOnEveryScreen, testing::Range(0, 3));
 TEST_P(ItemRooms, CanUseEveryItem) {
     Player player;
     store().setInt(CoinService::kDiamondsKey, 1000);
+    player.host().answer("getAdHeight", 100.f);
     player.open(GetParam());
     const bool dressing = GetParam() == "VQ_DressUp";
+    player.wait(1);
+    EXPECT_EQ(shows(way::kNextButton), dressing) << "the dress-up room may be left at once";
+    EXPECT_EQ(shows(way::kSkipButton), !dressing);
+    const auto button = findPicture(dressing ? way::kNextButton : way::kSkipButton);
+    ASSERT_TRUE(button);
+    EXPECT_LE(button->box.top(), windowSize().height - ZQAD::getAdHeight())
+        << "the title bar hangs under the banner";
     const int count = dressing ? 18 : 12;
     for (int group = 0; group < 4; ++group) {
         way::chooseGroup(player, group);
@@ -204,10 +213,16 @@ TEST(FeedingRoom, BringsTheBarBackWhenAToyInterruptsTheChewingAndPaysOnlyForWhat
     player.open("VQ_BabyCare");
     player.drag(way::barIcon(0, 0), {280, 120}); // A miss.
     player.wait(0.7);
-    for (const int group : {2, 1}) {
-        way::chooseGroup(player, group);
-        way::useItem(player, group, 0);
-    }
+    way::chooseGroup(player, 2);
+    way::useItem(player, 2, 0);
+    // A cradle rocked while the paws are still busy with the biscuit: they do not swing along, and it does
+    // not count.
+    way::chooseGroup(player, 3);
+    player.tap(way::barIcon(3, 0));
+    player.shake();
+    player.wait(0.5);
+    way::chooseGroup(player, 1);
+    way::useItem(player, 1, 0);
     EXPECT_TRUE(shows("yl_xzt_wj_wj_1.png"));
     way::press(player, way::kSkipButton);
     player.until("NewDisplayScene");
@@ -217,19 +232,24 @@ TEST(FeedingRoom, BringsTheBarBackWhenAToyInterruptsTheChewingAndPaysOnlyForWhat
 TEST(FeedingRoom, KeepsTheBottleAtTheMouthOfARockingPet) {
     Player player;
     player.open("VQ_BabyCare");
+    const auto petAt = [] { return findPicture("body_cat_1.png")->box.y; };
+    const float rest = petAt();
     way::chooseGroup(player, 3);
     way::useItem(player, 3, 0);
     way::chooseGroup(player, 0);
     player.drag(way::barIcon(0, 0), {160, 270});
     player.untilShown("yl_xzt_np_np_2.png");
-    const auto gap = [] {
-        return findPicture("body_cat_1.png")->box.y - findPicture("yl_xzt_np_np_2.png")->box.y;
-    };
+    const auto gap = [&] { return petAt() - findPicture("yl_xzt_np_np_2.png")->box.y; };
     const float first = gap();
+    float swing = 0;
     for (int look = 0; look < 10; ++look) {
         player.wait(0.25);
         EXPECT_NEAR(gap(), first, 4);
+        swing = std::max(swing, std::abs(petAt() - rest));
     }
+    EXPECT_GT(swing, 8) << "the cradle rocks the pet";
+    player.wait(8);
+    EXPECT_NEAR(petAt(), rest, 0.01) << "and comes to rest";
 }
 
 TEST(FeedingRoom, LeftInMidUseIsGoneWhileThePetFinishesOnTheDisplay) {

@@ -177,6 +177,37 @@ TEST(GermHunt, TheBottleShowsAtItsPlace) {
     player.up();
 }
 
+/// The crosshair shows where the bottle sprays while it is held, and goes when it is let go. A germ that the
+/// spray hits swoons and is gone, and the score counts it.
+TEST(GermHunt, ASprayedGermSwoonsAwayAndCounts) {
+    constexpr std::string_view kCrosshair = "new/clean/clean_szts.png";
+    Player player;
+    player.open("KillVirusScene");
+    player.wait(1);
+    const Point lens = findPicture("new/clean/clean_fdj_1.png")->box.center();
+    const Shown bottle = sprayBottle();
+    player.down(bottle);
+    player.move(lens - sprayReach(), 0.1);
+    player.wait(0.2);
+    ASSERT_TRUE(shows(kCrosshair));
+    EXPECT_NEAR(distance(findPicture(kCrosshair)->box.center(), lens), 0, 1);
+    player.up();
+    player.wait(0.4);
+    EXPECT_FALSE(shows(kCrosshair));
+    EXPECT_EQ(sprayBottle().box, bottle.box);
+
+    sprayGerms(player, 1);
+    EXPECT_TRUE(showsText("1/8"));
+    std::vector<Weak<Node>> dying;
+    for (const Shown& germ : shownStartingWith("new/clean/clean_germ"))
+        if (germ.picture.find("_die") != std::string::npos)
+            dying.push_back(germ.node);
+    ASSERT_EQ(dying.size(), 1u);
+    player.wait(1.2);
+    EXPECT_FALSE(dying.front() && dying.front()->isVisible());
+    EXPECT_FALSE(shows(kCrosshair));
+}
+
 TEST(GermHunt, ShotsCountInsideTheCircleBetweenCoolDownsUpToTheTarget) {
     Player player;
     KillVirusProcessNode* area = nullptr;
@@ -188,6 +219,19 @@ TEST(GermHunt, ShotsCountInsideTheCircleBetweenCoolDownsUpToTheTarget) {
         if (dynamic_cast<VirusSprite*>(child))
             germs.push_back(child);
     ASSERT_GE(germs.size(), 3u);
+
+    // Each faces the way that it crosses, and one that goes left is mirrored rather than upside down.
+    std::vector<Point> before;
+    for (Node* germ : germs)
+        before.push_back(germ->position());
+    player.wait(0.1);
+    for (std::size_t i = 0; i < germs.size(); ++i) {
+        const Point way = germs[i]->position() - before[i];
+        const float heading = toDegrees(std::atan2(way.y, way.x));
+        EXPECT_NEAR(std::remainder(germs[i]->rotation() + heading, 360.f), 0, 0.5) << i;
+        EXPECT_EQ(germs[i]->scaleY() < 0, way.x < 0) << i;
+    }
+
     const auto shootAt = [&](std::initializer_list<int> targets, Point point) {
         for (Node* germ : germs)
             germ->setPosition({-500, 0});

@@ -169,6 +169,11 @@ TEST(TreatmentRoom, LeavingByTheBookPaysWhatItShowsForTheTickedSteps) {
             coins.push_back(item.text);
     EXPECT_THAT(coins, ElementsAre("20", "20", "20", "40", "20"));
     leaveByBook(player);
+    std::vector<bool> kept;
+    for (int tool = 0; tool <= 5; ++tool)
+        if (const std::string key = "usedToolThroteVt" + std::to_string(tool); store().contains(key))
+            kept.push_back(store().getBool(key));
+    EXPECT_THAT(kept, ElementsAre(true, true, true, true, false)) << "one flag for each of the five steps";
     EXPECT_EQ(settle(player), 100);
 }
 
@@ -448,22 +453,33 @@ TEST(TreatmentRoom, ATickWhileTheBookOpensLeavesItUsable) {
     EXPECT_FALSE(shows("new/ui/ui_up.png") || shows("new/ui/ui_tcwz_1.png")) << "nothing is left to skip";
 }
 
+/// Where it lies, it goes under the dog's ear and over the cat's face.
 TEST(TreatmentRoom, TheThermometerCountsUpToAFever) {
     Player player;
-    player.open("DoctorFirScene");
-    treat(player, 0, 2);
-    aimTool(player, kThermometer);
-    std::vector<std::string> readings;
-    player.waitFor([&] {
-        for (const Shown& digit : shownStartingWith("ys_tool_d.png"))
-            readings.emplace_back(digit.node->parent()->shownText());
-        return ticks() == 3;
-    });
-    ASSERT_THAT(readings, AllOf(Not(IsEmpty()), Each(MatchesRegex("[0-9][0-9]\\.[0-9]"))));
-    EXPECT_THAT(readings.front(), AllOf(Ge("36.0"), Le("37.0")));
-    EXPECT_THAT(readings.back(), AllOf(Ge("38.0"), Le("40.0")));
-    player.wait(1.9);
-    EXPECT_FALSE(shows("ys_tool_wd.png"));
+    for (const int pet : {1, 2}) {
+        player.open("DoctorFirScene", pet);
+        treat(player, 0, 2);
+        aimTool(player, kThermometer);
+        player.untilShown("ys_tool_wd.png", 1);
+        const std::string word(petWord(petKindOf(pet)));
+        const auto drawn = shown();
+        const auto order = [&](const std::string& picture) {
+            return std::ranges::find(drawn, picture, &Shown::picture) - drawn.begin();
+        };
+        EXPECT_EQ(order("ys_tool_twj.png") < order("body_" + word + "_7.png"), pet == 2) << word;
+
+        std::vector<std::string> readings;
+        player.waitFor([&] {
+            for (const Shown& digit : shownStartingWith("ys_tool_d.png"))
+                readings.emplace_back(digit.node->parent()->shownText());
+            return ticks() == 3;
+        });
+        ASSERT_THAT(readings, AllOf(Not(IsEmpty()), Each(MatchesRegex("[0-9][0-9]\\.[0-9]"))));
+        EXPECT_THAT(readings.front(), AllOf(Ge("36.0"), Le("37.0")));
+        EXPECT_THAT(readings.back(), AllOf(Ge("38.0"), Le("40.0")));
+        player.wait(1.9);
+        EXPECT_FALSE(shows("ys_tool_wd.png"));
+    }
 }
 
 TEST(TreatmentRoom, TheSyringeHurtsUntilItIsHomeAndWorksOnce) {
