@@ -147,7 +147,13 @@ TEST_F(Painting, ALineLeavesItsEndToTheNextAndStampsEveryPointForAStepBelowOne) 
 
 TEST_F(Painting, ABrushWithoutItsPictureIsLoggedAndPaintsNothing) {
     penCanvas()->setBrush(make<Stamp>("no_such_stamp.png"));
-    EXPECT_THROW(player.step(), Failure);
+    std::string logged;
+    try {
+        player.step();
+    } catch (const Failure& failure) {
+        logged = failure.what();
+    }
+    EXPECT_THAT(logged, testing::HasSubstr("no_such_stamp.png"));
     player.tap({160, 200});
     EXPECT_EQ(paintAt({160, 200}), colors::clear);
 }

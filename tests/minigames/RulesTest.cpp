@@ -16,6 +16,7 @@
 
 using MiniGame::CSV;
 using MiniGame::Value;
+using testing::AllOf;
 using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -105,7 +106,7 @@ TEST(Levels, WithoutATableAreLeftAsTheyAre) {
     ASSERT_THAT(service->getMiniLevelInfo(), IsEmpty());
     EXPECT_EQ(service->getLastLevel(5), 5);
     EXPECT_EQ(service->getMiniGameIdByLevel(5), 0);
-    EXPECT_THAT(errors.lines, Each("cannot read GameData/MiniLevelInfo.csv"));
+    EXPECT_THAT(errors.lines, AllOf(testing::Not(IsEmpty()), Each("cannot read GameData/MiniLevelInfo.csv")));
 }
 
 TEST(RandomInts, ComeBackEvenWhenTheRangeIsEmpty) {

@@ -11,10 +11,10 @@
 #include <gmock/gmock.h>
 
 using namespace engine;
+using testing::AnyOf;
 using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using testing::StartsWith;
 using enum TouchPhase;
 
 namespace {
@@ -28,8 +28,11 @@ class Tools : public Stage,
               public VXShakeAccelerateSpriteDelegate,
               public ItemsBarSpriteDelegate {
 protected:
-    /// The tools have no pictures in this package.
-    ~Tools() override { EXPECT_THAT(missingPictures.lines, Each(StartsWith("cannot read "))); }
+    /// The tools have no pictures in this package, nor have the shake hint's arrows. Any other error fails.
+    ~Tools() override {
+        EXPECT_THAT(missingPictures.lines,
+                    Each(AnyOf("cannot read ", "cannot read tool_jt_1.png", "cannot read tool_jt_2.png")));
+    }
 
     VXTouchableSprite* makeTool(Size size) {
         auto* tool = VXTouchableSprite::spriteWithFileName({}, this);
