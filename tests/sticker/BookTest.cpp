@@ -264,9 +264,9 @@ TEST(Album, WhatAStickerStandsOnIsTheSameOnTheShortestAndTheTallestWindow) {
     // further down the picture on the tallest window than on the shortest. What stands, sits or floats must
     // be on the same ground on both, and not on the sky; only these, which swim, hang or fly, may pass from
     // one thing to another. The sloth hangs from its vine, and the instruments among the notes over the
-    // stage.
+    // stage. The crocodile, drawn on its legs, and the seal, drawn lying, stay on the bank by their water.
     const std::map<std::string_view, std::string_view> standsOnNothing = {
-        {"swims", "spouting-whale tropical-fish turtle dolphin octopus crocodile seal"},
+        {"swims", "spouting-whale tropical-fish turtle dolphin octopus"},
         {"hangs",
          "star ringed-planet crescent-moon cloud-with-lightning sloth violin trumpet guitar saxophone"},
         {"flies",
