@@ -98,6 +98,9 @@ TEST_F(RemoteConfig, KeepsRefreshesApartEvenIfTheClockIsSetBack) {
     config->refreshConfig();
     EXPECT_THAT(requestsDuring(34.5f), IsEmpty());
     EXPECT_THAT(requestsDuring(1), ElementsAre(kVersionFile));
+    requestsDuring(44);
+    config->refreshConfig();
+    EXPECT_THAT(requestsDuring(0.1f), ElementsAre(kVersionFile)) << "45 s after the last one, at once";
 
     wallclock::advance(-86'400);
     config->refreshConfig();
