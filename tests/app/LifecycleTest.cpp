@@ -1,4 +1,6 @@
 #include "app/Interlude.h"
+#include "bridge/AppConfig.h"
+#include "engine/LoopbackServer.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Notices.h"
 #include "support/Play.h"
@@ -27,6 +29,7 @@ TEST_F(App, FirstLaunchFitsTheScreenAndRemindsOfTheBonus) {
     player.launch();
     EXPECT_EQ(windowSize(), Size(320, 568));
     EXPECT_EQ(store().getInt("SANDBOX_BONUS_PRE_SAVE_TIME"), now);
+    EXPECT_TRUE(store().getBool("WillShowCoins"));
     auto calls = player.host().takeCalls();
     calls.resize(4);
     EXPECT_THAT(calls, ElementsAre(FieldsAre("getAppVersion", _), FieldsAre("loadAD", _),
@@ -72,6 +75,42 @@ TEST_F(App, StandsStillInTheBackgroundAndCountsEachReturnOnce) {
     player.foreground();
     player.wait(1);
     EXPECT_EQ(checks, 2) << "the launch, and one return";
+}
+
+TEST_F(App, EveryReturnFetchesTheRemoteConfigurationIfItIsNew) {
+    LoopbackServer server;
+    const std::string stem = "/tarskres/projconfig/dizidezav/" PETCLINIC_STORE "/config/2.0";
+    const std::string versionFile = stem + ".ver.json";
+    const std::string configFile = stem + ".json";
+    const auto publish = [&](std::string_view version, int bannerTime) {
+        server.serve(versionFile, {fmt::format(R"({{"ver": "{}"}})", version)});
+        server.serve(configFile, {fmt::format(R"({{"ads": {{"HBannerShowTime": {}}}}})", bannerTime)});
+    };
+    // The server answers in no game time.
+    const auto requestsDuring = [&](double seconds) {
+        for (long i = std::lround(seconds * kStepsPerSecond); i > 0; --i) {
+            player.step();
+            LoopbackServer::finishRequests();
+        }
+        return server.takeRequests();
+    };
+    publish("7", 5);
+    player.host().answer("getAppVersion", std::string("2.0"));
+    AppConfig::getInstance()->setHost(server.url());
+    EXPECT_THAT(requestsDuring(1.5), ElementsAre(versionFile, configFile));
+
+    publish("8", 6);
+    player.background();
+    wallclock::advance(60);
+    player.foreground();
+    EXPECT_THAT(requestsDuring(1.3), IsEmpty()) << "0.4 s, then 1 s before the request";
+    EXPECT_THAT(requestsDuring(0.2), ElementsAre(versionFile, configFile));
+    EXPECT_EQ(AppConfig::getInstance()->getHBannerShowTime(), 6);
+    EXPECT_EQ(store().getString("CONFIG_KEY_VER_CACHE"), "8");
+
+    wallclock::advance(60);
+    player.foreground();
+    EXPECT_THAT(requestsDuring(1.5), ElementsAre(versionFile)) << "a return without leaving refreshes too";
 }
 
 TEST_F(App, FloatingNodesOutliveScenesAndNeverShareATag) {

@@ -83,6 +83,8 @@ TEST_F(RemoteConfig, IsTriedThreeTimesWhileThePackagedOneHolds) {
     EXPECT_THAT(requestsDuring(300), ElementsAre(kVersionFile, kConfigFile));
     EXPECT_EQ(config->getHBannerShowTime(), 3);
     EXPECT_THAT(store().values(), IsEmpty());
+    config->refreshConfig();
+    EXPECT_THAT(requestsDuring(2), ElementsAre(kVersionFile, kConfigFile)) << "the next refresh tries again";
 
     server.serve(kVersionFile, {"[]"});
     server.serve(kConfigFile, {withBannerTime("4")});
@@ -98,6 +100,9 @@ TEST_F(RemoteConfig, KeepsRefreshesApartEvenIfTheClockIsSetBack) {
     config->refreshConfig();
     EXPECT_THAT(requestsDuring(34.5f), IsEmpty());
     EXPECT_THAT(requestsDuring(1), ElementsAre(kVersionFile));
+    requestsDuring(44);
+    config->refreshConfig();
+    EXPECT_THAT(requestsDuring(0.1f), ElementsAre(kVersionFile)) << "45 s after the last one, at once";
 
     wallclock::advance(-86'400);
     config->refreshConfig();

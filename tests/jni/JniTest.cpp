@@ -10,6 +10,7 @@
 #include "engine/scene/Application.h"
 #include "jni/RealJava.h"
 
+#include <SDL.h>
 #include <gmock/gmock.h>
 #include <set>
 #include <thread>
@@ -91,12 +92,12 @@ TEST_F(Jni, TheHostMakesTheGameAnewInTheSameProcess) {
     const std::string saves = home / "saves";
     const std::string commandLine = "--mute --size 320x480 --save-dir " + saves;
     start(commandLine);
-    int firstFrames = 0;
+    std::vector<bool> fullScreens; // One a play that showed its first frame.
     std::vector<std::jthread> quitters;
     log::Listener before;
     before = log::setListener([&](log::Level level, std::string_view line) {
         if (line == "the first frame is shown") {
-            ++firstFrames;
+            fullScreens.push_back(SDL_GetWindowFlags(SDL_GL_GetCurrentWindow()) & SDL_WINDOW_FULLSCREEN);
             quitters.emplace_back([] {
                 std::this_thread::sleep_for(std::chrono::seconds(1)); // It counts the start after 0.3 s.
                 Application::requestQuit(); // As the host does when its window is closed.
@@ -105,11 +106,10 @@ TEST_F(Jni, TheHostMakesTheGameAnewInTheSameProcess) {
         before(level, line);
     });
     const std::string game = std::filesystem::path(drive::packageFolder()).parent_path();
-    for (const int time : {1, 2}) {
-        EXPECT_EQ(probe<std::string>("play", std::string_view(game), std::string_view(commandLine)), "");
-        EXPECT_EQ(firstFrames, time) << "it played";
-    }
+    for (const std::string& options : {commandLine, commandLine + " --fullscreen"})
+        EXPECT_EQ(probe<std::string>("play", std::string_view(game), std::string_view(options)), "");
     log::setListener(before);
+    EXPECT_THAT(fullScreens, ElementsAre(false, true)) << "each played, in a window and then full screen";
     EXPECT_THAT(Disk::read(saves + "/store.txt").value_or(""), HasSubstr(R"("PROJ_INIT_ON_START_NUM" "2")"));
 }
 
