@@ -83,6 +83,8 @@ TEST(Studio, TheStampsMenuChoosesAStampOrKeepsTheOldOne) {
     player.open("DrawScene");
     const DrawTopBar* bar = studio()->getDrawTopBar();
     press(player, bar->getStampButton());
+    EXPECT_EQ(shownStartingWith("stamp_").size(), 13u) << "the twelve, and the bar's own";
+    EXPECT_TRUE(shows("stamp_12.png"));
     choose(player, findNode<DrawStampsListLayer>(), 5);
     EXPECT_FALSE(findNode<DrawStampsMenu>());
     EXPECT_EQ(iconOf(bar->getStampButton())->shownPicture(), "stamp_6.png");
