@@ -125,6 +125,21 @@ TEST(StickerBook, TheLastPackageStartsSixHoursThatSurviveAClockSetBack) {
     EXPECT_TRUE(shows(bookPicture("bzd_7")));
 }
 
+TEST(StickerBook, ContinueTakesOnlyItsFirstTap) {
+    Player player;
+    player.open("StartScene");
+    player.wait(0.6);
+    player.tap(shownStartingWith("stickers/ui/ui_bzd_").back());
+    player.untilShown(bookPicture("continue"));
+    player.wait(0.8);
+    player.tap(bookPicture("continue"));
+    player.wait(0.6);
+    const Rect pocket = findPicture(kGridTab)->box;
+    player.tap(bookPicture("continue"));
+    player.wait(0.2);
+    EXPECT_FLOAT_EQ(findPicture(kGridTab)->box.width, pocket.width) << "the sticker button swells once";
+}
+
 TEST(StickerBook, OnlyAVideoThatWasWatchedPaysAPackage) {
     Player player;
     openHomeWithoutPackages(player);
