@@ -1,4 +1,5 @@
 // The sticker book, played by touches.
+#include "bridge/AppConfig.h"
 #include "engine/backend/Image.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Notices.h"
@@ -111,7 +112,11 @@ TEST(StickerBook, FromTheMapAPackagesStickerGoesThroughGridAndDetailOntoItsPage)
 
 TEST(StickerBook, TheLastPackageStartsSixHoursThatSurviveAClockSetBack) {
     Player player;
-    openHomeWithoutPackages(player);
+    player.open("StartScene");
+    for (int i = 0; i < 2; ++i)
+        way::openStickerPackage(player);
+    wallclock::advance(3600); // The wait begins with the last package, not the first.
+    way::openStickerPackage(player);
     EXPECT_TRUE(showsText("5:") && showsText("59:"));
     EXPECT_EQ(player.host().countOf("setNotificationNew"), 2); // The other is the first run's reminder.
 
@@ -138,6 +143,19 @@ TEST(StickerBook, ContinueTakesOnlyItsFirstTap) {
     player.tap(bookPicture("continue"));
     player.wait(0.2);
     EXPECT_FLOAT_EQ(findPicture(kGridTab)->box.width, pocket.width) << "the sticker button swells once";
+}
+
+TEST(StickerBook, TheHomeOffersTheBatteryAlertAndAtTwentyThreePackagesAndEveryTenMoreTheRatingPrompt) {
+    for (const auto& [held, rating] : {std::pair{23, true}, {24, false}, {30, false}, {33, true}}) {
+        Player player;
+        player.host().answer("isChargingBoostOpen", false);
+        AppConfig::getInstance()->setIsRatingPage(true);
+        service().setUsrCardpackageCountByRare(kNormal, held - packages());
+        player.open("StartScene");
+        player.wait(1);
+        EXPECT_EQ(shows("rating/ui_dbt.png"), rating) << held;
+        EXPECT_EQ(player.host().countOf("showChargingBoostAlert"), 1) << held;
+    }
 }
 
 TEST(StickerBook, OnlyAVideoThatWasWatchedPaysAPackage) {
