@@ -220,6 +220,26 @@ TEST(StickerBook, TheHomesCornerLayersArePinnedByTheWindowsSizeSoTheBarAndTitleS
     }
 }
 
+TEST(StickerBook, TheHomeAlbumAndGridShowTheBannerAndTheOtherScenesHideIt) {
+    Player player;
+    for (const auto& [scene, banner] : {std::pair{"StartScene", true},
+                                        {"STKGalleryScene", true},
+                                        {"STKStickersScene", true},
+                                        {"STKDetail", false},
+                                        {"STKObtaincard", false},
+                                        {"STKPaperOverview", false},
+                                        {"STKMoreScene", false}}) {
+        player.host().takeCalls();
+        player.open(scene);
+        player.until(scene);
+        std::optional<bool> shown;
+        for (const HostCall& call : player.host().takeCalls())
+            if (call.method == "showAD")
+                shown = std::get<bool>(call.arguments.at(0));
+        EXPECT_EQ(shown, banner) << scene;
+    }
+}
+
 TEST(StickerGrid, ShelvesOnlyWhatIsHeldAndStillOffersTheShortcut) {
     Player player;
     for (const int held : {0, 4}) {
@@ -227,6 +247,8 @@ TEST(StickerGrid, ShelvesOnlyWhatIsHeldAndStillOffersTheShortcut) {
         player.until("STKStickersScene");
         EXPECT_THAT(shownStartingWith("stickers/ui/ui_stb"), SizeIs(held)); // No empty shelves.
     }
+    for (const Shown& shelf : shownStartingWith("stickers/ui/ui_stb"))
+        EXPECT_FLOAT_EQ(shelf.box.width, 0.85f * pictures().sizeOf(shelf.picture).width);
     notices().post(kOfferShortcutNotice);
     player.wait(0.6);
     EXPECT_TRUE(shows("ui/ui_tkt.png"));
@@ -455,6 +477,7 @@ TEST(Album, AFullPageIsSavedAtOnceCelebratedAndFoundInTheOverview) {
 TEST(Shop, EachOfferNeedsItsWholePriceAndAVideoCanMakeItUp) {
     Player player;
     player.host().answer("isRewardedVideoReady", true);
+    player.host().answer("getAdHeight", 50.f);
     int row = 0;
     for (const auto& [price, count, picture] :
          {std::tuple{400, 10, "kp_2"}, {130, 3, "kp_3"}, {50, 1, "kp_4"}}) {
@@ -464,6 +487,7 @@ TEST(Shop, EachOfferNeedsItsWholePriceAndAVideoCanMakeItUp) {
         const Target button = shownStartingWith(bookPicture("ant_1")).at(row++);
         player.tap(button);
         player.wait(0.5);
+        EXPECT_FALSE(shows("ui/ui_ad.png")) << "the ad bar";
         player.tap(kOk);
         EXPECT_EQ(packages(), before);
 
