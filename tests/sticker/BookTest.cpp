@@ -461,6 +461,14 @@ TEST(Album, AFullPageIsSavedAtOnceCelebratedAndFoundInTheOverview) {
     player.until("STKObtaincard", 1);
     player.tap(bookPicture("bgx"));
     player.until("STKGalleryScene");
+    int numbers = 0; // The page's and the count's, at 1.2 times their boxes of 40 by 22.
+    for (const Shown& number : shown())
+        if (number.text == "1" || number.text == "/ 19") {
+            ++numbers;
+            EXPECT_FLOAT_EQ(number.box.width, 48) << number.text;
+            EXPECT_FLOAT_EQ(number.box.height, 26.4f) << number.text;
+        }
+    EXPECT_EQ(numbers, 2);
 
     player.tap(bookPicture("xczl_1"));
     player.until("STKPaperOverview");
