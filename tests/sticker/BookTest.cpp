@@ -131,6 +131,7 @@ TEST(StickerBook, TheLastPackageStartsSixHoursThatSurviveAClockSetBack) {
 }
 
 TEST(StickerBook, ContinueTakesOnlyItsFirstTap) {
+    // A second tap as the stickers fly off would send them off again, and swell the sticker button anew.
     Player player;
     player.open("StartScene");
     player.wait(0.6);
