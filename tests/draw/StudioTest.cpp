@@ -44,6 +44,7 @@ TEST(Studio, ThePensMenuChoosesTypeWidthAndColourAndTheBarFollows) {
     Player player(withPixels());
     player.open("DrawScene");
     const DrawTopBar* bar = studio()->getDrawTopBar();
+    EXPECT_TRUE(bar->getPenButton()->isSelected());
     player.tap("draw_xp.png");
     EXPECT_TRUE(bar->getEraserButton()->isSelected());
     EXPECT_FALSE(bar->getPenButton()->isSelected());
@@ -83,6 +84,8 @@ TEST(Studio, TheStampsMenuChoosesAStampOrKeepsTheOldOne) {
     player.open("DrawScene");
     const DrawTopBar* bar = studio()->getDrawTopBar();
     press(player, bar->getStampButton());
+    EXPECT_EQ(shownStartingWith("stamp_").size(), 13u) << "the twelve, and the bar's own";
+    EXPECT_TRUE(shows("stamp_12.png"));
     choose(player, findNode<DrawStampsListLayer>(), 5);
     EXPECT_FALSE(findNode<DrawStampsMenu>());
     EXPECT_EQ(iconOf(bar->getStampButton())->shownPicture(), "stamp_6.png");
@@ -134,12 +137,24 @@ TEST(Studio, BackHandsThePaintAloneToTheHostAndTheBackKeyStays) {
     Player player(withPixels());
     player.host().answer("getAdHeight", 100.f);
     player.open("DrawScene");
-    EXPECT_EQ(studio()->getDrawTopBar()->worldBox(), Rect(0, 373, 320, 57));
+    const DrawTopBar* bar = studio()->getDrawTopBar();
+    EXPECT_EQ(bar->worldBox(), Rect(0, 373, 320, 57));
+    for (const auto& [button, left] : {std::pair<Node*, float>{bar->getBackButton(), 4},
+                                       {bar->getPenButton(), 56},
+                                       {bar->getStampButton(), 108},
+                                       {bar->getEraserButton(), 160}}) {
+        EXPECT_FLOAT_EQ(button->worldBox().x, left);
+        EXPECT_FLOAT_EQ(button->worldBox().center().y, 373 + 28.5f) << left;
+    }
     player.tap({100, 100});
     player.back();
     ASSERT_TRUE(studio());
 
-    player.tap("draw_jtz.png");
+    const float resting = way::drawnBox(player, bar->getBackButton()).width;
+    player.down("draw_jtz.png");
+    ASSERT_TRUE(shows("draw_zfh2.png")) << "the pressed back button";
+    EXPECT_FLOAT_EQ(way::drawnBox(player, bar->getBackButton()).width, resting) << "no zoom";
+    player.up();
     player.step(2);
     ASSERT_FALSE(studio());
     auto* drawing = findNode<RenderTexture>();
@@ -224,8 +239,15 @@ TEST(Studio, TheAlbumButtonLeavesTheBackgroundTypeAsItWas) {
     std::string heard;
     control->setValueChangedSelector({control, [&](int index) { heard += std::to_string(index); }});
     control->setSysAlbumCallSelector({control, [&] { heard += "album"; }});
-    for (const auto icon : {"draw_xzic1.png", "draw_xzic2.png", "draw_xzic2.png", "draw_xzic3.png"})
+    for (const auto& [button, left] : {std::pair<Node*, float>{control->getPureColorButton(), 0},
+                                       {control->getImageButton(), 89},
+                                       {control->getSysAlbumButton(), 177}})
+        EXPECT_FLOAT_EQ(button->worldBox().x - control->worldBox().x, left);
+    for (const auto icon : {"draw_xzic1.png", "draw_xzic2.png", "draw_xzic2.png"})
         player.tap(icon);
+    player.down("draw_xzic3.png");
+    EXPECT_TRUE(shows("draw_ui2yd.png")) << "the pressed album button";
+    player.up();
     EXPECT_EQ(heard, "1album");
     EXPECT_EQ(control->getSelectedIndex(), 1);
 }

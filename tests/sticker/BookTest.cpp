@@ -1,4 +1,5 @@
 // The sticker book, played by touches.
+#include "bridge/AppConfig.h"
 #include "engine/backend/Image.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Notices.h"
@@ -111,7 +112,11 @@ TEST(StickerBook, FromTheMapAPackagesStickerGoesThroughGridAndDetailOntoItsPage)
 
 TEST(StickerBook, TheLastPackageStartsSixHoursThatSurviveAClockSetBack) {
     Player player;
-    openHomeWithoutPackages(player);
+    player.open("StartScene");
+    for (int i = 0; i < 2; ++i)
+        way::openStickerPackage(player);
+    wallclock::advance(3600); // The wait begins with the last package, not the first.
+    way::openStickerPackage(player);
     EXPECT_TRUE(showsText("5:") && showsText("59:"));
     EXPECT_EQ(player.host().countOf("setNotificationNew"), 2); // The other is the first run's reminder.
 
@@ -123,6 +128,35 @@ TEST(StickerBook, TheLastPackageStartsSixHoursThatSurviveAClockSetBack) {
     player.wait(10);
     EXPECT_EQ(packages(), 1);
     EXPECT_TRUE(shows(bookPicture("bzd_7")));
+}
+
+TEST(StickerBook, ContinueTakesOnlyItsFirstTap) {
+    // A second tap as the stickers fly off would send them off again, and swell the sticker button anew.
+    Player player;
+    player.open("StartScene");
+    player.wait(0.6);
+    player.tap(shownStartingWith("stickers/ui/ui_bzd_").back());
+    player.untilShown(bookPicture("continue"));
+    player.wait(0.8);
+    player.tap(bookPicture("continue"));
+    player.wait(0.6);
+    const Rect pocket = findPicture(kGridTab)->box;
+    player.tap(bookPicture("continue"));
+    player.wait(0.2);
+    EXPECT_FLOAT_EQ(findPicture(kGridTab)->box.width, pocket.width) << "the sticker button swells once";
+}
+
+TEST(StickerBook, TheHomeOffersTheBatteryAlertAndAtTwentyThreePackagesAndEveryTenMoreTheRatingPrompt) {
+    for (const auto& [held, rating] : {std::pair{23, true}, {24, false}, {30, false}, {33, true}}) {
+        Player player;
+        player.host().answer("isChargingBoostOpen", false);
+        AppConfig::getInstance()->setIsRatingPage(true);
+        service().setUsrCardpackageCountByRare(kNormal, held - packages());
+        player.open("StartScene");
+        player.wait(1);
+        EXPECT_EQ(shows("rating/ui_dbt.png"), rating) << held;
+        EXPECT_EQ(player.host().countOf("showChargingBoostAlert"), 1) << held;
+    }
 }
 
 TEST(StickerBook, OnlyAVideoThatWasWatchedPaysAPackage) {
@@ -187,6 +221,26 @@ TEST(StickerBook, TheHomesCornerLayersArePinnedByTheWindowsSizeSoTheBarAndTitleS
     }
 }
 
+TEST(StickerBook, TheHomeAlbumAndGridShowTheBannerAndTheOtherScenesHideIt) {
+    Player player;
+    for (const auto& [scene, banner] : {std::pair{"StartScene", true},
+                                        {"STKGalleryScene", true},
+                                        {"STKStickersScene", true},
+                                        {"STKDetail", false},
+                                        {"STKObtaincard", false},
+                                        {"STKPaperOverview", false},
+                                        {"STKMoreScene", false}}) {
+        player.host().takeCalls();
+        player.open(scene);
+        player.until(scene);
+        std::optional<bool> shown;
+        for (const HostCall& call : player.host().takeCalls())
+            if (call.method == "showAD")
+                shown = std::get<bool>(call.arguments.at(0));
+        EXPECT_EQ(shown, banner) << scene;
+    }
+}
+
 TEST(StickerGrid, ShelvesOnlyWhatIsHeldAndStillOffersTheShortcut) {
     Player player;
     for (const int held : {0, 4}) {
@@ -194,6 +248,8 @@ TEST(StickerGrid, ShelvesOnlyWhatIsHeldAndStillOffersTheShortcut) {
         player.until("STKStickersScene");
         EXPECT_THAT(shownStartingWith("stickers/ui/ui_stb"), SizeIs(held)); // No empty shelves.
     }
+    for (const Shown& shelf : shownStartingWith("stickers/ui/ui_stb"))
+        EXPECT_FLOAT_EQ(shelf.box.width, 0.85f * pictures().sizeOf(shelf.picture).width);
     notices().post(kOfferShortcutNotice);
     player.wait(0.6);
     EXPECT_TRUE(shows("ui/ui_tkt.png"));
@@ -406,6 +462,14 @@ TEST(Album, AFullPageIsSavedAtOnceCelebratedAndFoundInTheOverview) {
     player.until("STKObtaincard", 1);
     player.tap(bookPicture("bgx"));
     player.until("STKGalleryScene");
+    int numbers = 0; // The page's and the count's, at 1.2 times their boxes of 40 by 22.
+    for (const Shown& number : shown())
+        if (number.text == "1" || number.text == "/ 19") {
+            ++numbers;
+            EXPECT_FLOAT_EQ(number.box.width, 48) << number.text;
+            EXPECT_FLOAT_EQ(number.box.height, 26.4f) << number.text;
+        }
+    EXPECT_EQ(numbers, 2);
 
     player.tap(bookPicture("xczl_1"));
     player.until("STKPaperOverview");
@@ -422,6 +486,7 @@ TEST(Album, AFullPageIsSavedAtOnceCelebratedAndFoundInTheOverview) {
 TEST(Shop, EachOfferNeedsItsWholePriceAndAVideoCanMakeItUp) {
     Player player;
     player.host().answer("isRewardedVideoReady", true);
+    player.host().answer("getAdHeight", 50.f);
     int row = 0;
     for (const auto& [price, count, picture] :
          {std::tuple{400, 10, "kp_2"}, {130, 3, "kp_3"}, {50, 1, "kp_4"}}) {
@@ -431,6 +496,7 @@ TEST(Shop, EachOfferNeedsItsWholePriceAndAVideoCanMakeItUp) {
         const Target button = shownStartingWith(bookPicture("ant_1")).at(row++);
         player.tap(button);
         player.wait(0.5);
+        EXPECT_FALSE(shows("ui/ui_ad.png")) << "the ad bar";
         player.tap(kOk);
         EXPECT_EQ(packages(), before);
 

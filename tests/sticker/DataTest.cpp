@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/io/SaveFolder.h"
 #include "sticker/data/StickersService.h"
+#include "sticker/widgets/STKRandomnumber.h"
 #include "support/LoggedErrors.h"
 #include "support/Play.h"
 
@@ -175,15 +176,36 @@ TEST(CardDraw, RaritiesAndRepeatsComeAtTheirChances) {
     constexpr int kDraws = 20000;
     Deck deck({400, 400, 400}, 8);
     std::array<double, 3> drawn{}, repeated{};
+    // By place in their cycle of five, the super-rare draws and their repeats.
+    std::array<double, 5> superRare{}, superRepeated{};
     for (int i = 0; i < kDraws; ++i) {
         const Stickers sticker = deck.draw.drawCard(1).at(0);
+        const bool repeat = sticker.stickersId < deck.owned;
+        if (sticker.rare == kSuperRare) {
+            const int place = static_cast<int>(drawn[kSuperRare]) % 5;
+            ++superRare[place];
+            superRepeated[place] += repeat;
+        }
         ++drawn[sticker.rare];
-        repeated[sticker.rare] += sticker.stickersId < deck.owned;
+        repeated[sticker.rare] += repeat;
     }
     // A cycle's mean chance of a repeat, and 2% of the other draws by luck.
     for (const auto& [rare, share, repeats] : {std::tuple{0, 0.65, 0.64}, {1, 0.3, 0.59}, {2, 0.05, 0.14}}) {
         EXPECT_NEAR(drawn[rare] / kDraws, share, 0.01);
         EXPECT_NEAR(repeated[rare] / drawn[rare], repeats, 0.03);
+    }
+    // The chances of 10% and 50% change places from cycle to cycle, so the last two draws of a cycle repeat
+    // alike, some 30% of the time each.
+    EXPECT_NEAR(superRepeated[3] / superRare[3], superRepeated[4] / superRare[4], 0.15);
+}
+
+TEST(CardDraw, ThePackagesOnTheFrontPageEachTakeASlotOfTheirOwn) {
+    Player player;
+    for (const auto& [slots, packages] : {std::pair{15, 15}, {20, 3}}) {
+        const std::vector<int> drawn = STKRandomnumber::generateDiffRandV2(slots, packages);
+        EXPECT_THAT(drawn, SizeIs(packages));
+        EXPECT_THAT(std::set(drawn.begin(), drawn.end()), SizeIs(packages)) << slots;
+        EXPECT_LT(std::ranges::max(drawn), slots);
     }
 }
 
