@@ -146,6 +146,26 @@ TEST(StickerBook, ContinueTakesOnlyItsFirstTap) {
     EXPECT_FLOAT_EQ(findPicture(kGridTab)->box.width, pocket.width) << "the sticker button swells once";
 }
 
+TEST(StickerBook, TheCardsPulseOnlyWhileASuperRarePackageIsAmongThem) {
+    for (const int rare : kRarities) {
+        Player player;
+        for (const int held : kRarities)
+            service().setUsrCardpackageCountByRare(held, -service().getUsrCardpackageByRare(held)->count);
+        service().setUsrCardpackageCountByRare(rare, 1);
+        player.open("StartScene");
+        player.wait(1); // The card has grown in.
+        const float rest = shownStartingWith("stickers/ui/ui_bzd_").at(0).box.width;
+        float widest = rest;
+        // The first pulse comes within 4 s and swells the cards by a tenth over at most 4.3 s.
+        for (int step = 0; step < 60; ++step) {
+            player.wait(0.1);
+            widest = std::max(widest, shownStartingWith("stickers/ui/ui_bzd_").at(0).box.width);
+        }
+        EXPECT_EQ(widest > rest * 1.02f, rare == kSuperRare)
+            << "rarity " << rare << ": " << widest << " / " << rest;
+    }
+}
+
 TEST(StickerBook, TheHomeOffersTheBatteryAlertAndAtTwentyThreePackagesAndEveryTenMoreTheRatingPrompt) {
     for (const auto& [held, rating] : {std::pair{23, true}, {24, false}, {30, false}, {33, true}}) {
         Player player;
