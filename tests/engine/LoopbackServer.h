@@ -3,38 +3,22 @@
 
 #include "engine/io/Http.h"
 
+#include "loopback/LoopbackListener.h"
 #include "support/ScopedEnvironment.h"
 
-#include <httplib.h>
+#include <chrono>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
 class LoopbackServer {
 public:
-    struct Reply {
-        std::string body;
-        int status = 200;
-        std::string redirect;
-        int delayMilliseconds = 0;
-    };
-
-    LoopbackServer() {
-        server_.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
-            const Reply reply = note(request.target);
-            std::this_thread::sleep_for(std::chrono::milliseconds(reply.delayMilliseconds));
-            response.set_content(reply.body, "text/plain");
-            response.status = reply.status;
-            if (!reply.redirect.empty())
-                response.set_redirect(reply.redirect);
-        });
-        server_.set_keep_alive_max_count(1); // Or stopping would wait for idle connections.
-        url_ = "http://127.0.0.1:" + std::to_string(server_.bind_to_any_port("127.0.0.1"));
-        thread_ = std::jthread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running())
-            std::this_thread::yield();
-    }
-    ~LoopbackServer() { server_.stop(); }
+    using Reply = LoopbackListener::Reply;
 
     const std::string& url() const { return url_; }
     /// Any other path gets 404.
@@ -63,10 +47,9 @@ private:
     std::mutex mutex_;
     std::map<std::string, Reply> replies_;
     std::vector<std::string> requests_;
-    std::string url_;
     ScopedEnvironment environment_{{"no_proxy", "*"}};
-    httplib::Server server_;
-    std::jthread thread_;
+    LoopbackListener listener_{[this](const std::string& target) { return note(target); }};
+    std::string url_ = "http://127.0.0.1:" + std::to_string(listener_.port());
 };
 
 } // namespace engine
