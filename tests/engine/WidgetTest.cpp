@@ -148,13 +148,19 @@ TEST_F(Widgets, AFadedMenuFadesItsPicturesEvenNewOnesButNotWhatTheyCarry) {
 }
 
 TEST_F(Widgets, ASliderFollowsTheFingerWithinItsEnds) {
+    addButton(scene, {160, 300});
     auto* slider = scene->addChild(Slider::create({200, 20}, "up.png"));
     slider->setPosition({160, 100});
     std::vector<float> values;
     slider->onChange({slider, [&](float value) { values.push_back(value); }});
     slider->setValue(0.9f);
     drag({160, 115}, {150, 0}, 3);
+    touch(Ended, {310, 115});
     EXPECT_THAT(values, ElementsAre(testing::FloatEq(0.5f), testing::FloatEq(0.75f), 1));
+
+    // A touch that begins off the slider goes to what lies elsewhere.
+    tap({160, 300});
+    EXPECT_THAT(takeEvents(), ElementsAre("down", "up in"));
 }
 
 TEST_F(Widgets, AFlungViewCoastsAndAHeldOneDoesNot) {
