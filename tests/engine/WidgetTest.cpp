@@ -260,13 +260,17 @@ TEST_F(Widgets, ADialogKeepsTouchesAndKeysUntilItIsAnswered) {
     const Dialog* question = Dialog::ask("Leave?", "The pets will miss you.", answered);
     Dialog::showMessage("", "On top", note("closed"));
     wait(1);
-    const Point tick = question->children().front()->children().back()->worldPosition();
+    const auto* tick = static_cast<const Control*>(question->children().front()->children().back().get());
 
     tap({20, 20});
     director().post(Key::Back);
     step();
     EXPECT_THAT(takeEvents(), ElementsAre("closed"));
-    tap(tick);
+    touch(Began, tick->worldPosition());
+    EXPECT_FALSE(tick->face(Look::Normal)->isVisible()) << "a pressed button looks pressed";
+    ASSERT_TRUE(tick->face(Look::Pressed));
+    EXPECT_TRUE(tick->face(Look::Pressed)->isVisible());
+    touch(Ended, tick->worldPosition());
     tap({20, 20});
     EXPECT_THAT(takeEvents(), ElementsAre("yes", "down", "up in"));
 
