@@ -165,6 +165,11 @@ TEST_F(Widgets, ASliderFollowsTheFingerWithinItsEnds) {
 
 TEST_F(Widgets, AFlungViewCoastsAndAHeldOneDoesNot) {
     auto* view = addView();
+    drag({100, 300}, {0, -80}, 10); // Above the view.
+    touch(Ended, {100, 220});
+    wait(1);
+    EXPECT_EQ(view->offset(), 0);
+
     drag({100, 180}, {0, -100}, 10);
     EXPECT_NEAR(view->offset(), -100, 0.01f);
     EXPECT_EQ(lastScrollWasDrag, true);
