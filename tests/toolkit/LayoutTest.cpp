@@ -66,6 +66,8 @@ TEST_F(Labels, PicturesAreAlignedAndUnknownCharactersSkipped) {
     label->setTextWithSpace("3?05", 2, Align::Right);
     EXPECT_THAT(childrenXs(label), ElementsAre(-42, -28, -14));
 
+    label->setTextWithSpace("12", 2, Align::Left);
+    EXPECT_THAT(childrenXs(label), ElementsAre(0, 14)) << "two characters keep the space";
     label->setAlignment(Align::Left);
     label->setText("7");
     label->setText("12");
