@@ -1,4 +1,6 @@
 #include "app/Interlude.h"
+#include "bridge/AppConfig.h"
+#include "engine/LoopbackServer.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Notices.h"
 #include "support/Play.h"
@@ -72,6 +74,24 @@ TEST_F(App, StandsStillInTheBackgroundAndCountsEachReturnOnce) {
     player.foreground();
     player.wait(1);
     EXPECT_EQ(checks, 2) << "the launch, and one return";
+}
+
+TEST_F(App, AReturnFromTheBackgroundAsksForTheConfigurationAgain) {
+    LoopbackServer server;
+    AppConfig::getInstance()->setHost(server.url());
+    player.afterEachStep = LoopbackServer::finishRequests;
+    // How often the version of the configuration was asked for.
+    const auto asked = [&](double seconds) {
+        player.wait(seconds);
+        return std::ranges::count_if(server.takeRequests(),
+                                     [](const std::string& path) { return path.ends_with(".ver.json"); });
+    };
+    EXPECT_EQ(asked(1.5), 1);
+
+    player.background();
+    wallclock::advance(60);
+    player.foreground();
+    EXPECT_EQ(asked(1.5), 1);
 }
 
 TEST_F(App, FloatingNodesOutliveScenesAndNeverShareATag) {
