@@ -29,6 +29,7 @@ TEST_F(App, FirstLaunchFitsTheScreenAndRemindsOfTheBonus) {
     player.launch();
     EXPECT_EQ(windowSize(), Size(320, 568));
     EXPECT_EQ(store().getInt("SANDBOX_BONUS_PRE_SAVE_TIME"), now);
+    EXPECT_TRUE(store().getBool("WillShowCoins"));
     auto calls = player.host().takeCalls();
     calls.resize(4);
     EXPECT_THAT(calls, ElementsAre(FieldsAre("getAppVersion", _), FieldsAre("loadAD", _),
