@@ -82,6 +82,9 @@ TEST_F(RemoteConfig, IsTriedThreeTimesWhileThePackagedOneHolds) {
     EXPECT_THAT(requestsDuring(300), ElementsAre(kVersionFile, kConfigFile));
     EXPECT_EQ(config->getHBannerShowTime(), 3);
     EXPECT_THAT(store().values(), IsEmpty());
+    config->refreshConfig();
+    EXPECT_THAT(requestsDuring(2), ElementsAre(kVersionFile, kConfigFile))
+        << "a refresh has three tries again";
 
     server.serve(kVersionFile, {"[]"});
     server.serve(kConfigFile, {withBannerTime("4")});
