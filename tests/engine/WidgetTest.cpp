@@ -148,17 +148,28 @@ TEST_F(Widgets, AFadedMenuFadesItsPicturesEvenNewOnesButNotWhatTheyCarry) {
 }
 
 TEST_F(Widgets, ASliderFollowsTheFingerWithinItsEnds) {
+    addButton(scene, {160, 300});
     auto* slider = scene->addChild(Slider::create({200, 20}, "up.png"));
     slider->setPosition({160, 100});
     std::vector<float> values;
     slider->onChange({slider, [&](float value) { values.push_back(value); }});
     slider->setValue(0.9f);
     drag({160, 115}, {150, 0}, 3);
+    touch(Ended, {310, 115});
     EXPECT_THAT(values, ElementsAre(testing::FloatEq(0.5f), testing::FloatEq(0.75f), 1));
+
+    // A touch that begins off the slider goes to what lies elsewhere.
+    tap({160, 300});
+    EXPECT_THAT(takeEvents(), ElementsAre("down", "up in"));
 }
 
 TEST_F(Widgets, AFlungViewCoastsAndAHeldOneDoesNot) {
     auto* view = addView();
+    drag({100, 300}, {0, -80}, 10); // Above the view.
+    touch(Ended, {100, 220});
+    wait(1);
+    EXPECT_EQ(view->offset(), 0);
+
     drag({100, 180}, {0, -100}, 10);
     EXPECT_NEAR(view->offset(), -100, 0.01f);
     EXPECT_EQ(lastScrollWasDrag, true);
@@ -254,13 +265,17 @@ TEST_F(Widgets, ADialogKeepsTouchesAndKeysUntilItIsAnswered) {
     const Dialog* question = Dialog::ask("Leave?", "The pets will miss you.", answered);
     Dialog::showMessage("", "On top", note("closed"));
     wait(1);
-    const Point tick = question->children().front()->children().back()->worldPosition();
+    const auto* tick = static_cast<const Control*>(question->children().front()->children().back().get());
 
     tap({20, 20});
     director().post(Key::Back);
     step();
     EXPECT_THAT(takeEvents(), ElementsAre("closed"));
-    tap(tick);
+    touch(Began, tick->worldPosition());
+    EXPECT_FALSE(tick->face(Look::Normal)->isVisible()) << "a pressed button looks pressed";
+    ASSERT_TRUE(tick->face(Look::Pressed));
+    EXPECT_TRUE(tick->face(Look::Pressed)->isVisible());
+    touch(Ended, tick->worldPosition());
     tap({20, 20});
     EXPECT_THAT(takeEvents(), ElementsAre("yes", "down", "up in"));
 

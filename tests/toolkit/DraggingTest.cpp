@@ -192,6 +192,7 @@ TEST_F(Tools, AShortBarShowsWhatItHasAndADisabledOneGivesNothing) {
 }
 
 TEST_F(Tools, AMovableButtonKeepsItsGripUntilItIsLetGo) {
+    addButton(scene, {}, {40, 400}, Callback<Node*>::unowned(note("elsewhere")))->setSize({40, 40});
     auto* knob = addSized(make<Pintra::MovableButton>(), {100, 100});
     knob->setMovable(true);
     touch(Began, {110, 100});
@@ -204,6 +205,10 @@ TEST_F(Tools, AMovableButtonKeepsItsGripUntilItIsLetGo) {
     touch(Began, {150, 150});
     touch(Moved, {120, 150});
     expectNear(knob->position(), {120, 150});
+    touch(Ended, {120, 150});
+
+    tap({40, 400});
+    EXPECT_THAT(events, ElementsAre("elsewhere")) << "a touch off the knob is not its own";
 }
 
 TEST_F(Tools, ADraggedWidgetIsReleasedBeforeItIsCancelled) {

@@ -7,6 +7,7 @@
 #include "toolkit/VXMessageSprite.h"
 #include "toolkit/WQAlertView.h"
 #include "toolkit/WQMenuLockItemImage.h"
+#include "toolkit/WQUtilities.h"
 
 using namespace engine;
 using namespace testing;
@@ -165,6 +166,20 @@ TEST(BaseLayer, KeepsNamedLayersAndBlocksTouchesBehindItsCurtain) {
     base->closeCutTaIn();
     player.tap("ui_gb.png");
     EXPECT_EQ(taps, 1);
+}
+
+TEST(BonusReminder, IsSetUntilTenBonusesAreTakenAndThenCancelled) {
+    Player player;
+    player.launch();
+    for (const auto& [taken, method] :
+         {std::pair{0, "setNotificationNew"}, {9, "setNotificationNew"}, {10, "cancelAllNotificationNew"}}) {
+        store().setInt("SANDBOX_CURRENT_BONUS_TIMES", taken);
+        player.host().takeCalls();
+        WQUtilities::sendLifeFullNotification(86400);
+        const auto calls = player.host().takeCalls();
+        ASSERT_EQ(calls.size(), 1u) << taken;
+        EXPECT_EQ(calls[0].method, method) << taken;
+    }
 }
 
 class FriendGameAds : public Test {

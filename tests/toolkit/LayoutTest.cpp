@@ -61,11 +61,13 @@ protected:
 };
 
 TEST_F(Labels, PicturesAreAlignedAndUnknownCharactersSkipped) {
-    auto* label = VXImageLabelSprite::createNumber("{}.png", 305, Align::Center, 2);
+    auto* label = VXImageLabelSprite::createNumber("{}.png", 309, Align::Center, 2);
     EXPECT_THAT(childrenXs(label), ElementsAre(-21, -7, 7));
     label->setTextWithSpace("3?05", 2, Align::Right);
     EXPECT_THAT(childrenXs(label), ElementsAre(-42, -28, -14));
 
+    label->setTextWithSpace("12", 2, Align::Left);
+    EXPECT_THAT(childrenXs(label), ElementsAre(0, 14)) << "two characters keep the space";
     label->setAlignment(Align::Left);
     label->setText("7");
     label->setText("12");

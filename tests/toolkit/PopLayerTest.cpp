@@ -54,13 +54,20 @@ TEST_F(PopLayers, AClosingPopUpSwallowsTouchesAndTakesNoPresses) {
 }
 
 TEST_F(PopLayers, AHiddenPopUpWorksWhenItIsShownAgain) {
-    auto* popUp = openPopUp<ZXFadePopLayer>(scene, content);
+    const Weak popUp = openPopUp<ZXFadePopLayer>(scene, content);
     popUp->hide(true, false);
     wait(1);
     tap(kUnder);
     popUp->show(false);
     tap(kInside);
     EXPECT_THAT(events, ElementsAre("inside"));
+
+    popUp->hide(false, false);
+    EXPECT_EQ(content->opacity(), 0) << "hidden at once";
+    popUp->show(false);
+    popUp->close();
+    wait(0.5f);
+    EXPECT_FALSE(popUp) << "closed after it was shown again";
 }
 
 TEST_F(PopLayers, ADropDownRestsInTheMiddleAndReportsItsHiding) {
