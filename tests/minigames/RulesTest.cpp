@@ -47,6 +47,8 @@ TEST(Csv, ValuesConvertCompareAndDescribeThemselves) {
     EXPECT_EQ(Value("0.123456789").asDouble(), 0.1234567);
     EXPECT_EQ(Value(1.5f).asString(), "1.5000000");
     EXPECT_FALSE(Value("false").asBool());
+    EXPECT_TRUE(Value("yes").asBool());
+    EXPECT_FALSE(Value(0.f).asBool());
     EXPECT_NE(Value(1), Value(true));
 
     Value tree;
