@@ -146,6 +146,8 @@ TEST(Catalogues, NumberTheirPicturesFromOne) {
     EXPECT_EQ(cradles.front().barIcon, "yl_sl_yl_yl_1.png");
     EXPECT_EQ(game.getDecorationsOfType(Decoration::Type::Hat).size(), 18u);
     EXPECT_TRUE(game.getCaresOfType(static_cast<Care::Type>(-1)).empty());
+    EXPECT_TRUE(game.getCaresOfType(static_cast<Care::Type>(4)).empty());
+    EXPECT_TRUE(game.getDecorationsOfType(static_cast<Decoration::Type>(4)).empty());
 
     const auto germs = game.getGarbagesOfType(GarbageInfo::GarbageType::Germ);
     ASSERT_EQ(germs.size(), 1u);
