@@ -12,6 +12,8 @@
 #include "support/MiniGameWays.h"
 #include "support/Play.h"
 
+#include <set>
+
 using namespace engine;
 
 namespace {
@@ -86,6 +88,31 @@ TEST(JumpPatterns, HaveTheirPlatformsOnTheScreenFromTheBaseUp) {
             ASSERT_TRUE(centre.x > 0 && centre.x < 320) << pattern;
     }
     EXPECT_EQ(jump::layOutPattern(11, 0, {29, 29}).back().y, 7 * 129);
+}
+
+// Above each height the patterns and the gaps between them grow harder, from that height itself on.
+TEST(JumpPatterns, GrowHarderFromTheirHeights) {
+    struct Case {
+        float height;
+        int easiest, hardest;
+        std::set<float> gaps;
+    };
+    const Case kCases[] = {{0, 0, 5, {40, 80}},
+                           {3839.5f, 0, 5, {40, 80}},
+                           {3840, 0, 11, {80, 100}},
+                           {8639.5f, 0, 11, {80, 100}},
+                           {8640, 6, 20, {100, 110, 120}}};
+    for (const auto& [height, easiest, hardest, gaps] : kCases) {
+        std::set<int> patterns;
+        std::set<float> drawnGaps;
+        for (int draw = 0; draw < 2000; ++draw) {
+            patterns.insert(jump::choosePattern(height));
+            drawnGaps.insert(jump::gapAbove(height));
+        }
+        EXPECT_EQ(*patterns.begin(), easiest) << height;
+        EXPECT_EQ(*patterns.rbegin(), hardest) << height;
+        EXPECT_EQ(drawnGaps, gaps) << height;
+    }
 }
 
 TEST_F(Arcade, TheJumperLeapsFromTheBottomOfABounceAndFallsWithoutPlatforms) {

@@ -47,6 +47,8 @@ TEST(Csv, ValuesConvertCompareAndDescribeThemselves) {
     EXPECT_EQ(Value("0.123456789").asDouble(), 0.1234567);
     EXPECT_EQ(Value(1.5f).asString(), "1.5000000");
     EXPECT_FALSE(Value("false").asBool());
+    EXPECT_TRUE(Value("yes").asBool());
+    EXPECT_FALSE(Value(0.f).asBool());
     EXPECT_NE(Value(1), Value(true));
 
     Value tree;
@@ -150,7 +152,18 @@ TEST(Waves, StayWithinTheirSizeAndBringClocksAndBombsOnlyInTheirBands) {
 // without numbers gives 0. So the first seconds allow three double coins, and seconds 36 to 45 a clock and
 // two bombs and no armoured coin.
 TEST(Waves, ComeAsTheirTableSaysAtTheEdgesOfTheirDraws) {
-    constexpr whack::Wave s{{1}}, d{{0, 1}}, c{{0, 0, 0, 1}}, b{{0, 0, 0, 0, 1}};
+    // The numbers drawn from each range, in turn.
+    const auto scripted = [](std::map<int, std::deque<int>>& draws) {
+        return whack::Waves([&draws](int count) {
+            auto& numbers = draws[count];
+            if (numbers.empty())
+                return 0;
+            const int number = numbers.front();
+            numbers.pop_front();
+            return number;
+        });
+    };
+    constexpr whack::Wave s{{1}}, d{{0, 1}}, a{{0, 0, 1}}, c{{0, 0, 0, 1}}, b{{0, 0, 0, 0, 1}};
     const struct {
         int seconds;
         std::vector<int> permille, percent;
@@ -163,15 +176,14 @@ TEST(Waves, ComeAsTheirTableSaysAtTheEdgesOfTheirDraws) {
     for (const auto& [seconds, permille, percent, wave] : cases) {
         std::map<int, std::deque<int>> draws{{1000, {permille.begin(), permille.end()}},
                                              {100, {percent.begin(), percent.end()}}};
-        whack::Waves waves([&draws](int count) {
-            auto& numbers = draws[count];
-            if (numbers.empty())
-                return 0;
-            const int number = numbers.front();
-            numbers.pop_front();
-            return number;
-        });
+        whack::Waves waves = scripted(draws);
         EXPECT_EQ(waves.next(seconds).counts, wave.counts)
             << seconds << " s, " << permille[0] << ", " << percent[0];
     }
+
+    // Seconds 6 to 15 bring one armoured coin; once it has come, a single wave is never armoured again.
+    std::map<int, std::deque<int>> draws{{1000, {700, 700}}, {100, {40, 40}}};
+    whack::Waves waves = scripted(draws);
+    EXPECT_EQ(waves.next(6).counts, a.counts);
+    EXPECT_EQ(waves.next(6).counts, d.counts);
 }

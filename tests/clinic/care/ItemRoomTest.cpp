@@ -46,6 +46,7 @@ TEST_P(ItemRooms, CanUseEveryItem) {
     const bool dressing = GetParam() == "VQ_DressUp";
     player.wait(1);
     EXPECT_EQ(shows(way::kNextButton), dressing) << "the dress-up room may be left at once";
+    EXPECT_FALSE(shows("new/ui/ui_sjdjjm_jt.png")) << "but no arrow points there yet";
     EXPECT_EQ(shows(way::kSkipButton), !dressing);
     const auto button = findPicture(dressing ? way::kNextButton : way::kSkipButton);
     ASSERT_TRUE(button);

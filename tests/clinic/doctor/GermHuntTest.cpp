@@ -162,6 +162,7 @@ TEST(GermHunt, TheBottleShowsAtItsPlace) {
     auto* bottle = findNode<Pintra::MovableButton>();
     const Rect box = bottle->worldBox();
     const Rect resting = way::drawnBox(player, bottle);
+    EXPECT_NEAR(box.y, -box.height / 4, 0.5);
     EXPECT_NEAR(resting.top(), box.top(), 4);
     EXPECT_LT(resting.y, 0.5) << "its body goes on below the screen's edge";
 

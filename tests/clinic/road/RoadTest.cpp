@@ -1,4 +1,5 @@
 // From the title to the doors, and from the result display back to the maps.
+#include "clinic/bars/DailyTaskButton.h"
 #include "clinic/road/Doors.h"
 #include "clinic/road/NewAccountLayer.h"
 #include "clinic/road/WorkPlaceRooms.h"
@@ -94,10 +95,11 @@ TEST(Title, ButtonsReachTheHost) {
     EXPECT_TRUE(showsText("Loading More Free Apps..."));
 }
 
-// The mini-game button draws the eye: within its first cycle it grows by a fifth.
+// The mini-game button draws the eye: within its first cycle it grows by a fifth. Held down, it shows its
+// pressed picture at its own size.
 TEST(Title, TheMiniGameButtonPulses) {
     constexpr std::string_view kButton = "ui/ui_game_1.png";
-    Player player;
+    Player player(withPixels());
     float widest = 0;
     for (int frame = 0; frame < 3 * 60; ++frame) {
         player.step();
@@ -105,6 +107,15 @@ TEST(Title, TheMiniGameButtonPulses) {
             widest = std::max(widest, button->box.width);
     }
     EXPECT_NEAR(widest, 1.2f * pictures().sizeOf(kButton).width, 0.5f);
+
+    auto* button = findNode<DailyTaskButton>();
+    button->stopAnimation();
+    const Rect resting = way::drawnBox(player, button);
+    player.down(kButton);
+    player.step();
+    EXPECT_TRUE(shows("ui/ui_game_2.png"));
+    EXPECT_NEAR(way::drawnBox(player, button).width, resting.width, 1);
+    player.up();
 }
 
 TEST(Opening, SkippingAsItEndsOpensOneMap) {
