@@ -102,3 +102,14 @@ std::optional<Backend> sdlBackend(const WindowOptions& options, std::string& pro
 }
 
 } // namespace engine
+
+#ifdef __SANITIZE_ADDRESS__
+/// The leak checker guesses where each thread's block for a library opened late begins from a header that an
+/// old C library put before it. Mesa's drivers keep such blocks on the heap, and when one lands 16 bytes past
+/// a page the checker takes the heap's own bookkeeping for that header, scans from a small number and stops
+/// the program as it ends. The blocks are heap memory, which the checker scans anyway, so nothing goes
+/// unwatched. A program may give options of its own in place of these.
+extern "C" [[gnu::weak, gnu::visibility("default")]] const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+#endif
