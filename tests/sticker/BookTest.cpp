@@ -6,6 +6,7 @@
 #include "engine/io/Resources.h"
 #include "engine/io/SaveFolder.h"
 #include "engine/scene/PictureCache.h"
+#include "engine/widget/Widget.h"
 #include "state/CoinService.h"
 #include "sticker/data/StickersService.h"
 #include "sticker/scenes/PackageOpening.h"
@@ -270,6 +271,17 @@ TEST(StickerGrid, ShelvesOnlyWhatIsHeldAndStillOffersTheShortcut) {
     }
     for (const Shown& shelf : shownStartingWith("stickers/ui/ui_stb"))
         EXPECT_FLOAT_EQ(shelf.box.width, 0.85f * pictures().sizeOf(shelf.picture).width);
+    // Each shelf shows the sticker's number on the left, in the same letters as its count but larger.
+    std::map<const Node*, std::vector<Rect>> labels;
+    for (const Shown& text : shown())
+        if (!text.text.empty() && dynamic_cast<const WidgetImage*>(text.node->parent()))
+            labels[text.node->parent()].push_back(text.box);
+    ASSERT_THAT(labels, SizeIs(4));
+    for (auto& [shelf, boxes] : labels) {
+        ASSERT_THAT(boxes, SizeIs(2));
+        std::ranges::sort(boxes, {}, &Rect::x);
+        EXPECT_NEAR(boxes[0].height / boxes[1].height, 0.8 / 0.65, 0.001);
+    }
     notices().post(kOfferShortcutNotice);
     player.wait(0.6);
     EXPECT_TRUE(shows("ui/ui_tkt.png"));

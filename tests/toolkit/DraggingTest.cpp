@@ -178,6 +178,15 @@ TEST_F(Tools, TheBarShiftsRoundOneItemAtATime) {
     EXPECT_THAT(settled(bar), ElementsAre(0, 1, 2));
 }
 
+TEST_F(Tools, AnErasedItemIsLetGoAndTheOthersCloseUp) {
+    auto* bar = addBar(7, ItemsBarSprite::ScrollType::Page);
+    const Weak erased = bar->getItemAtIndex(1);
+    bar->eraseItem(erased.get());
+    EXPECT_THAT(settled(bar), ElementsAre(0, 2, 3));
+    EXPECT_FALSE(erased);
+    EXPECT_EQ(bar->getAllItemsCount(), 6);
+}
+
 TEST_F(Tools, AShortBarShowsWhatItHasAndADisabledOneGivesNothing) {
     auto* bar = addBar(2, ItemsBarSprite::ScrollType::Page);
     bar->showNextItem();

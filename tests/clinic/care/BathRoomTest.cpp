@@ -164,15 +164,22 @@ TEST(BathRoom, TuftsBlowAwayFromTheDryerAndStaySoForThisPetOnly) {
     // It faces the middle from either half, and lifted straight up from its place in the middle it is
     // mirrored.
     const auto mirrored = [] { return findPicture("xz_tool_dcf.png")->node->parent()->scaleX() < 0; };
+    // Under the warm air the pet keeps its eyes shut, and opens them when the dryer is put down.
+    const auto dozes = [] { return shows("body_zy_dog_2.png") && !shows("body_zc_dog.png"); };
     const Point grip = holdAt(player, onDesk(kDryer), {160, 270});
     EXPECT_TRUE(mirrored());
     player.move(Point{290, 270} + grip);
     EXPECT_THAT(tuftAngles("dog"), Each(AllOf(Gt(30), Lt(150))));
     EXPECT_FALSE(mirrored());
+    EXPECT_TRUE(dozes());
     player.move(Point{30, 270} + grip);
     EXPECT_THAT(tuftAngles("dog"), Each(AllOf(Gt(210), Lt(330))));
     EXPECT_TRUE(mirrored());
+    player.wait(3);
+    EXPECT_TRUE(dozes());
     player.up();
+    player.wait(0.1);
+    EXPECT_TRUE(shows("body_zc_dog.png"));
     const auto blown = tuftAngles("dog");
     ASSERT_EQ(blown.size(), 33u);
 

@@ -1,6 +1,7 @@
 // The feeding room and the dress-up room.
 #include "bridge/ZQAD.h"
 #include "clinic/care/VQ_BabyCare.h"
+#include "clinic/pet/Pet.h"
 #include "state/CoinService.h"
 #include "state/PetKind.h"
 #include "support/CareWay.h"
@@ -107,6 +108,26 @@ TEST(FeedingRoom, KeepsTheBarOutWhileTheMilkSinks) {
     EXPECT_LT(findPicture("yl_xzt_np_np_7.png")->box.height, full / 3);
     player.untilShown("yl_ui_np_1.png");
     EXPECT_EQ(findPicture(way::barIcon(0, 0))->box, home);
+}
+
+/// The cat drinks at the foot of its face, the other pets a fifth of a face lower.
+TEST(FeedingRoom, TheBottleStandsAtTheMouthOfEachPet) {
+    Player player;
+    for (const auto& [pet, belowTop] : {std::pair{1, 1.f}, {2, 1.2f}, {3, 1.2f}, {4, 1.2f}}) {
+        player.open("VQ_BabyCare", pet);
+        player.drag(way::barIcon(0, 0), {160, 255});
+        player.untilShown("yl_xzt_np_np_2.png");
+        player.wait(0.5);
+        const Node* face = findNode<Pet>()->piece(Pet::Piece::Face);
+        const auto onScreen = shown();
+        const auto shownFace =
+            std::ranges::find(onScreen, face, [](const Shown& item) { return item.node.get(); });
+        ASSERT_NE(shownFace, onScreen.end()) << pet;
+        const Rect box = shownFace->box;
+        const Point bottle = findPicture("yl_xzt_np_np_2.png")->box.center();
+        EXPECT_NEAR(bottle.x, box.x + box.width / 2, 0.01) << pet;
+        EXPECT_NEAR(bottle.y, box.top() - belowTop * box.height, 0.01) << pet;
+    }
 }
 
 TEST(FeedingRoom, BringsTheBarBackWhenEachUseEnds) {

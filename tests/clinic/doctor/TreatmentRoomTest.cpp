@@ -482,6 +482,24 @@ TEST(TreatmentRoom, TheThermometerCountsUpToAFever) {
     }
 }
 
+/// Shaken the moment they close on a shard, the tweezers carry it off whole: their jaw stays in them, and
+/// does not finish its way to the shard somewhere else.
+TEST(TreatmentRoom, TweezersShakenAtOnceCarryTheShardInTheirJaws) {
+    Player player;
+    player.open("DoctorFirScene");
+    bringTool(player, kTweezers, Target("ys_tool_blc_1.png").locate());
+    player.untilShown("tip1.png", 1);
+    player.shake();
+    for (int look = 0; look < 3; ++look) {
+        player.wait(0.15);
+        ASSERT_TRUE(shows("ys_tool_blc.png")) << "the shard is on its way";
+        EXPECT_LT(distance(findPicture("ys_tool_nz_2_2.png")->box.center(),
+                           findPicture("ys_tool_nz_2_1.png")->box.center()),
+                  0.01)
+            << look;
+    }
+}
+
 TEST(TreatmentRoom, TheSyringeHurtsUntilItIsHomeAndWorksOnce) {
     Player player;
     store().setInt("zhenguan", 1);

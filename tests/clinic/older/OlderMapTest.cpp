@@ -229,6 +229,17 @@ TEST(OlderMap, OnlyATapOnAnOpenRoomOrItsBubbleLeadsToTheHall) {
         player.wait(2);
         ASSERT_TRUE(isScene("VQ_MapScene"));
 
+        // Nor does a second finger's tap while the first drags the map.
+        const engine::Point mark = Target("map/ui_gk_2.png").locate();
+        player.down(mark);
+        player.move(mark + engine::Point{0, 40});
+        player.useFinger(1);
+        player.tap(secondRoom);
+        player.useFinger(0);
+        player.up();
+        player.wait(2);
+        ASSERT_TRUE(isScene("VQ_MapScene")) << secondRoom;
+
         player.tap(secondRoom);
         player.until("VQ_HallScene", 1);
         EXPECT_EQ(hall().getCurrentLevel(), 2);
