@@ -218,13 +218,18 @@ TEST(Hall, TheWalkInTakesItsTimeWhateverIsTapped) {
     Player player;
     player.open("VQ_HallScene", 2);
     const auto start = director().stepCount();
+    const auto seconds = [&] { return (director().stepCount() - start) * kStepSeconds; };
+    constexpr std::string_view kPetOnTheCounter = "road/puppet/dog_body.png";
     player.wait(2.5);
+    EXPECT_TRUE(shows(kPetOnTheCounter));
     player.back();
     for (const Point control : {Point{22, 450}, {298, 450}, {36, 48}, {284, 48}, {160, 26}})
         player.tap(control);
+    player.wait(5.6 - seconds());
+    EXPECT_FALSE(shows(kPetOnTheCounter)) << "the doctor has taken the pet through the door";
     player.waitFor([] { return !isScene("VQ_HallScene"); });
     EXPECT_EQ(sceneName(), "SelectLevelTipLayer");
-    EXPECT_NEAR((director().stepCount() - start) * kStepSeconds, 7.3, 0.1);
+    EXPECT_NEAR(seconds(), 7.3, 0.1);
 }
 
 TEST(Settlement, PaysForTheUsedToolsAndAdvancesOnce) {
