@@ -1,4 +1,5 @@
 #include "clinic/care/bath/WashLayer.h"
+#include "state/GameSharedService.h"
 #include "support/BathWay.h"
 #include "support/DoctorWay.h"
 #include "support/Play.h"
@@ -55,6 +56,17 @@ TEST(WashLayer, SoapLeavesFoamAndTheShowerCleanFurOnlyWhereTheyPassed) {
     player.wait(4);
     EXPECT_FALSE(isFoam(player.colorAt(kForehead)));
     EXPECT_FALSE(isMud(player.colorAt(kFoot)));
+}
+
+TEST(WashLayer, BackAtTheOlderBathsWashTheSoapLathersOnlyWhereItPasses) {
+    Player player(withPixels());
+    GameSharedService::getGameInstance()->spaceFirStep = 2;
+    player.open("VQ_SpaScene");
+    press(player, "ui_front_1.png");
+    player.wait(0.5);
+    dab(player, "xz_tool_fz.png", kBelly);
+    EXPECT_TRUE(isFoam(player.colorAt(kBelly)));
+    EXPECT_FALSE(isFoam(player.colorAt(kForehead)));
 }
 
 TEST(WashLayer, AMoveIsOneBatchAndFlatteningLeavesNoTexture) {
