@@ -4,6 +4,8 @@
 #include "state/CoinService.h"
 #include "support/Play.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -140,6 +142,20 @@ TEST_F(Bars, AnAnimatedRefreshCountsUpToTheBalance) {
     EXPECT_TRUE(player.waitFor([] { return showsText("10"); }, 1));
     player.wait(1);
     EXPECT_TRUE(showsText("20"));
+}
+
+TEST_F(Bars, ALongBalanceIsDrawnSmallerBetweenTheIconAndThePlus) {
+    for (const int balance : {12345, 1234567, 2000000000}) {
+        wallet.setCoins(balance);
+        player.open("TitleBar");
+        player.wait(0.2);
+        const std::vector<Shown> all = shown();
+        const auto number = std::ranges::find(all, std::to_string(balance), &Shown::text);
+        ASSERT_NE(number, all.end()) << balance;
+        EXPECT_GE(number->box.x, findPicture("new/ui/ui_jbd.png")->box.right()) << balance;
+        EXPECT_LE(number->box.right(), findNode<BalanceBar>()->getAddCoinButton()->worldPosition().x)
+            << balance;
+    }
 }
 
 TEST_F(Bars, TheBadgeOffersAVideoAndDropsAgainWhenItHasPaid) {
