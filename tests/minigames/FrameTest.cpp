@@ -15,6 +15,7 @@
 
 #include <fmt/core.h>
 #include <numeric>
+#include <set>
 
 using namespace engine;
 
@@ -96,6 +97,8 @@ TEST_P(EachMiniGame, IsPlayedFromTheSelectionPageToItsPayout) {
     player.tap(ui("start.png"));
     player.untilShown(ui("pause1.png"));
     EXPECT_TRUE(showsBanner()) << "the banner comes with the game";
+    const bool timed = !std::set{gameId::kCardMemory, gameId::kJump, gameId::kBreakOut}.contains(GetParam());
+    EXPECT_EQ(shows(ui("clock.png")), timed) << "only a game against the clock shows one";
     const int scored = way::playMiniGame(player, {.reaction = 0.4, .errorRate = 0.1});
     EXPECT_FALSE(showsBanner()) << "the result hides it";
     // Quit is drawn at 0.7 of its size, shrunk with its menu towards the middle of the screen from below the
@@ -208,9 +211,12 @@ TEST_F(MiniGames, PauseHoldsTheClockAndRestartsOrQuitsOnce) {
     EXPECT_EQ(diamonds(), 0);
 }
 
-TEST_F(MiniGames, TheClockTicksFromTenAndTheResultIgnoresEarlyTaps) {
+TEST_F(MiniGames, TheClockTicksFromTenAndTheGameOverPanelGrowsUnderTheBannerAndTheResultIgnoresEarlyTaps) {
     start("MiniGameSortingScene");
-    player.wait(31);
+    player.waitFor([] { return shows(ui("newpannel.png")); }, 31);
+    EXPECT_LT(findPicture(ui("newpannel.png"))->box.width, 10) << "the panel grows from nothing";
+    EXPECT_TRUE(showsBanner()) << "the banner stays over the panel";
+    player.wait(1);
     EXPECT_EQ(std::ranges::count(player.takeSounds(), "sound/MiniGames/Common/counter.mp3"), 11);
     player.tap(ui("ok1.png"));
     player.wait(0.35);

@@ -234,8 +234,13 @@ TEST(StickerBook, TheHomesCornerLayersArePinnedByTheWindowsSizeSoTheBarAndTitleS
         player.open("StartScene");
         player.until("StartScene");
         const Size window = windowSize();
-        EXPECT_NEAR(distance(findPicture(bookPicture("home_3"))->box.center(), window.at(0.5, 0.05)), 0, 0.01)
-            << frame.height;
+        // The home tab stands pressed, as the scene that is showing.
+        for (const auto& [tab, side] : {std::pair{"home_2", -1.f}, {"home_3", 0.f}, {"home_5", 1.f}}) {
+            const Rect box = findPicture(bookPicture(tab))->box;
+            EXPECT_NEAR(distance(box.center(), window.at(0.5, 0.05) + Point{side * 0.9f * box.width, 0}), 0,
+                        0.01)
+                << frame.height << ' ' << tab;
+        }
         EXPECT_NEAR(distance(findPicture(bookPicture("tcbtn_1"))->box.center(), window.at(0.11, 0.94)), 0,
                     0.01)
             << frame.height;
@@ -277,6 +282,11 @@ TEST(StickerGrid, ShelvesOnlyWhatIsHeldAndStillOffersTheShortcut) {
         if (!text.text.empty() && dynamic_cast<const WidgetImage*>(text.node->parent()))
             labels[text.node->parent()].push_back(text.box);
     ASSERT_THAT(labels, SizeIs(4));
+    // Each sticker is shrunk or grown to fill 80 points on its longer side, before the shelf's own scale.
+    const auto stickers = shownStartingWith("stickers/packages/");
+    ASSERT_THAT(stickers, SizeIs(4));
+    for (const Shown& sticker : stickers)
+        EXPECT_FLOAT_EQ(std::max(sticker.box.width, sticker.box.height), 0.85f * 80) << sticker.picture;
     for (auto& [shelf, boxes] : labels) {
         ASSERT_THAT(boxes, SizeIs(2));
         std::ranges::sort(boxes, {}, &Rect::x);
