@@ -147,8 +147,14 @@ TEST(Studio, BackHandsThePaintAloneToTheHostAndTheBackKeyStays) {
         EXPECT_FLOAT_EQ(button->worldBox().center().y, 373 + 28.5f) << left;
     }
     player.tap({100, 100});
+    player.host().takeCalls();
     player.back();
     ASSERT_TRUE(studio());
+    std::vector<JavaValue> banners;
+    for (const HostCall& call : player.host().takeCalls())
+        if (call.method == "showAD")
+            banners.push_back(call.arguments.front());
+    EXPECT_THAT(banners, testing::ElementsAre(JavaValue(false))) << "the back key hides the banner";
 
     const float resting = way::drawnBox(player, bar->getBackButton()).width;
     player.down("draw_jtz.png");

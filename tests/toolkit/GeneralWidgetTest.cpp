@@ -128,7 +128,7 @@ TEST(Panels, ButtonsAndCaptionsStandAtTheirFractionsOfThePanel) {
               Rect(button.box.center() - Point{button.box.width / 2, 9}, {button.box.width, 18}));
 }
 
-TEST(Panels, AMessageIsTranslatedAndFadesWithItsPicture) {
+TEST(Panels, AMessageIsTranslatedAndFadesOutAndInWithItsPicture) {
     Player player;
     player.open("VXMessageSprite");
     player.wait(0.4);
@@ -137,6 +137,10 @@ TEST(Panels, AMessageIsTranslatedAndFadesWithItsPicture) {
     findNode<VXMessageSprite>()->fadeOut();
     player.wait(0.35);
     EXPECT_THAT(shown(), IsEmpty());
+    findNode<VXMessageSprite>()->fadeIn();
+    player.wait(0.35);
+    EXPECT_TRUE(shows(drive::sample("message.png")));
+    EXPECT_TRUE(showsText("Two-color Pen")) << "the text comes back with its picture";
 }
 
 TEST(LockItem, StartsUnlockedAndStillReportsTapsWhenLocked) {
