@@ -2,6 +2,7 @@
 #include "support/Drawn.h"
 #include "support/Play.h"
 #include "toolkit/NoticeNames.h"
+#include "toolkit/RatingBarService.h"
 #include "toolkit/WQIAPScene.h"
 #include "toolkit/WQLanguages.h"
 
@@ -130,6 +131,23 @@ TEST_F(BaseScene, TheRatingPromptReturnsUntilItGetsThreeStars) {
     player.open("RatingBarLayer");
     player.wait(0.4);
     EXPECT_FALSE(shows("rating/ui_dbt.png"));
+}
+
+/// The map asks for the prompt a moment after it opens. Until then its frame shows nothing, and a tap where
+/// Later will stand leaves it open.
+TEST_F(BaseScene, ADelayedRatingPromptTakesNoTapBeforeItShows) {
+    player.open("RatingBarLayer");
+    player.wait(0.4);
+    const Point later = findPicture("rating/ui_later_2.png")->box.center();
+    tapAndSettle("rating/ui_later_2.png");
+    ASSERT_FALSE(shows("rating/ui_dbt.png"));
+
+    vx::RatingBarService::showRating(true, 0.4f);
+    player.wait(0.2);
+    EXPECT_FALSE(shows("rating/ui_dbt.png"));
+    player.tap(later);
+    player.wait(0.6);
+    EXPECT_TRUE(shows("rating/ui_dbt.png")) << "the early tap closed it";
 }
 
 /// The rating prompt's title, the lion and its question, and the verdict of each score show in the middle of
