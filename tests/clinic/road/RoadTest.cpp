@@ -129,6 +129,24 @@ TEST(Opening, SkippingAsItEndsOpensOneMap) {
     EXPECT_EQ(director().runningScene(), map.get());
 }
 
+// The caption panel at the top stays away while the pet's story plays under it, and fades in as the story
+// ends: 0.4 s before the close button starts to grow.
+TEST(PetIntro, TheCaptionPanelComesAsTheStoryEnds) {
+    Player player;
+    player.open("AnimationIntroductionScene", 1);
+    const auto start = director().stepCount();
+    std::optional<std::int64_t> panelShown;
+    const auto closeGrows = [&] {
+        if (!panelShown && shows("new/ui/ui_smjm_dt.png"))
+            panelShown = director().stepCount();
+        return findPicture("new/ui/ui_smjm_gb.png")->box.width > 1;
+    };
+    ASSERT_TRUE(player.waitFor(closeGrows, 10));
+    ASSERT_TRUE(panelShown);
+    EXPECT_GT(*panelShown - start, 60) << "the panel came over the story";
+    EXPECT_NEAR((director().stepCount() - *panelShown) * kStepSeconds, 0.4, 0.05);
+}
+
 TEST(PetMap, AFreshGameOffersOnlyTheCat) {
     Player player;
     way::startGame(player);
