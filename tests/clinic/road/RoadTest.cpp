@@ -528,5 +528,13 @@ TEST(WorkPlaceMap, AHandPointsAtTheNextPlaceUntilTheLastRoomIsPlayed) {
             return marked->worldBox().contains(sign.box.center());
         })) << frontier;
         EXPECT_EQ(marked->tag(), frontier / 2);
+        // Beside a stop, between two houses, the hand lies level with it and points across; under a room it
+        // hangs below and points up.
+        const float below = marked->worldBox().center().y - hand->box.center().y;
+        if (frontier % 2 == 1) {
+            EXPECT_LT(std::abs(below), 8) << frontier;
+        } else {
+            EXPECT_GT(below, 20) << frontier;
+        }
     }
 }
