@@ -36,7 +36,13 @@ TEST(GermHunt, TheJoystickKeepsItsKnobInTheRing) {
     EXPECT_NEAR(joystick->getVerticalSpeed(), 0.707, 0.01);
     player.move({300, 240});
     EXPECT_NEAR(joystick->getHorizontalSpeed(), 1, 0.01);
+    // Let go, the knob springs back to the middle and the speeds stay those of the last drag.
+    player.up();
+    EXPECT_NEAR(distance(Target(kKnob).locate(), {160, 240}), 0, 0.01);
+    EXPECT_NEAR(joystick->getHorizontalSpeed(), 1, 0.01);
 
+    player.down(kKnob);
+    player.move({200, 240});
     joystick->returnToCenter();
     player.move({160, 100});
     EXPECT_NEAR(distance(Target(kKnob).locate(), {160, 240}), 0, 0.01);
