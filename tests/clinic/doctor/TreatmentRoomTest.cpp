@@ -555,7 +555,12 @@ TEST(TreatmentRoom, AMonitorLetGoOffItsTargetTicksNothing) {
     store().setInt("naodian", 1);
     player.open("DoctorThirScene");
     treat(player, 0, 3);
-    bringTool(player, kBrainMonitor, {40, 120});
+    // Held, the brain monitor is shown its place on the head by the arrow alone.
+    player.down(onDesk(kBrainMonitor));
+    player.move({40, 120});
+    EXPECT_TRUE(shows("ui_jiantou.png"));
+    EXPECT_FALSE(shows(kHalo));
+    player.up();
     player.wait(6);
     EXPECT_EQ(ticks(), 3);
     EXPECT_FALSE(shows("ui_jiantou.png"));
