@@ -72,7 +72,9 @@ TEST(OlderMap, EveryRoomCanBeBoughtOnceAtItsPrice) {
         player.back();
         player.until("VQ_MapScene", 0.1);
         EXPECT_TRUE(shows("map/ui_gk_" + std::to_string(2 * room) + ".png"));
-        EXPECT_TRUE(shows(bubble)) << room;
+        // It comes up from a dot and pulses at its full size.
+        ASSERT_TRUE(shows(bubble)) << room;
+        EXPECT_GT(findPicture(bubble)->box.width, 0.95f * engine::pictures().sizeOf(bubble).width) << room;
     }
     player.wait(2);
     EXPECT_FALSE(shows(kBuy));
