@@ -61,7 +61,13 @@ TEST(AccountLayer, RevealsTheTotalAndPaysForTheUsedToolsOnce) {
     player.wait(1);
     const int before = coins();
     EXPECT_FALSE(showsText("60") || shows(kFinish));
-    player.tap("new/ui/ui_tcjm_skip_1.png");
+    const Target skip = *findPicture("new/ui/ui_tcjm_skip_1.png");
+    player.tap(skip);
+    // As it shrinks away it takes no second press.
+    player.step(3);
+    player.down(skip);
+    EXPECT_FALSE(shows("new/ui/ui_tcjm_skip_2.png"));
+    player.up();
     player.wait(2);
     EXPECT_TRUE(showsText("60"));
     EXPECT_FALSE(shows("new/ui/ui_tcwz_1.png"));
