@@ -17,8 +17,8 @@ void PrintTo(const Room& room, std::ostream* out) {
 
 class Banner : public testing::TestWithParam<Room> {};
 
-/// Each room shows the banner as it opens; the second grooming room shows the kind that the way there asked
-/// for, once.
+/// Each room, and the hall before it, shows the banner as it opens; the second grooming room shows the kind
+/// that the way there asked for, once.
 TEST_P(Banner, ShowsAsTheRoomOpens) {
     const auto [scene, asked, kind] = GetParam();
     Player player;
@@ -40,6 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Rooms, Banner,
                          testing::Values(Room{"DoctorFirScene", false, 1}, Room{"DoctorSecScene", false, 1},
                                          Room{"DoctorThirScene", false, 1}, Room{"SpaceFirScene", false, 1},
                                          Room{"SpaSecScene", false, 0}, Room{"SpaSecScene", true, 1},
-                                         Room{"VQ_BabyCare", false, 1}, Room{"VQ_DressUp", false, 1}));
+                                         Room{"VQ_BabyCare", false, 1}, Room{"VQ_DressUp", false, 1},
+                                         Room{"VQ_HallScene", false, 0}));
 
 } // namespace
