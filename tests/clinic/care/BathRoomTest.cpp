@@ -391,7 +391,10 @@ TEST(GroomingRoom, CutTuftsClipsAndTicksSurviveTheDetour) {
     EXPECT_EQ(ticks(), 3u);
     EXPECT_FALSE(shows(kNextButton));
 
+    // The hints flash on the paws again, and stay behind when the pet goes on to the display.
+    player.untilShown("ui_ts.png", 2);
     leaveByBook(player);
+    EXPECT_FALSE(player.waitFor([] { return shows("ui_ts.png"); }, 1.5));
     EXPECT_EQ(settle(player), 80);
     player.open("SpaSecScene");
     EXPECT_EQ(tuftsOf("cat").size(), 33u);
