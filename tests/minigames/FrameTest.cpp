@@ -194,6 +194,10 @@ TEST_F(MiniGames, PauseHoldsTheClockAndRestartsOrQuitsOnce) {
     player.wait(4.5);
     player.tap(ui("pause1.png"));
     player.wait(60);
+    // In the top bar the title plate stands nine tenths of its height up, with the title at its middle.
+    const Rect bar = findPicture(ui("gamebar1.png"))->box, plate = findPicture(ui("dbar.png"))->box;
+    EXPECT_NEAR(plate.center().y - bar.y, 0.9f * plate.height, 0.5f);
+    EXPECT_EQ(findPicture(ui("pause.png"))->box.center(), plate.center());
     player.tap(ui("x1.png"));
     player.tap(ui("quit1.png"));
     player.until("MiniGameFindDiffScene");

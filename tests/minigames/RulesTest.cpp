@@ -187,4 +187,11 @@ TEST(Waves, ComeAsTheirTableSaysAtTheEdgesOfTheirDraws) {
     whack::Waves waves = scripted(draws);
     EXPECT_EQ(waves.next(6).counts, a.counts);
     EXPECT_EQ(waves.next(6).counts, d.counts);
+
+    // With one double coin and one armoured coin left and none due, a group of three brings one of each.
+    std::map<int, std::deque<int>> later{{1000, {700, 700, 350}}, {100, {0, 0, 0}}};
+    whack::Waves third = scripted(later);
+    EXPECT_EQ(third.next(6).counts, d.counts);
+    EXPECT_EQ(third.next(6).counts, d.counts);
+    EXPECT_EQ(third.next(6).counts, (s + d + a).counts);
 }
