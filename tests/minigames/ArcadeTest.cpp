@@ -183,6 +183,23 @@ TEST_F(Arcade, AStarGivesTheBirdTimeAndADarkCloudDropsIt) {
     EXPECT_EQ(timesHeard("boom.mp3"), 1);
 }
 
+// Balloons come in low and rise, one to three points a frame, from before they come into view.
+TEST_F(Arcade, BalloonsRiseAsTheyComeOn) {
+    start("MiniGameBirdFlyScene");
+    auto* bird = findNode<Bird>();
+    BirdFlyElement* balloon = nullptr;
+    for (int tries = 0; tries < 50 && !balloon; ++tries) {
+        bird->setPosition({bird->x() + 6000, 370});
+        player.step();
+        if (auto* element = findNode<BirdFlyElement>(); element->isBalloon())
+            balloon = element;
+    }
+    ASSERT_TRUE(balloon);
+    const float before = balloon->y();
+    player.step(10);
+    EXPECT_THAT(balloon->y() - before, testing::AllOf(testing::Ge(10), testing::Le(30)));
+}
+
 TEST_F(Arcade, OutOfTimeTheBirdCannotBeHeldUp) {
     start("MiniGameBirdFlyScene");
     auto* bird = findNode<Bird>();

@@ -9,6 +9,7 @@
 #include "minigames/frame/MiniGameReminder.h"
 #include "minigames/frame/MiniGameService.h"
 #include "minigames/frame/Offers.h"
+#include "minigames/whack/MiniGameWhackItem.h"
 #include "support/Drawn.h"
 #include "support/MiniGameWays.h"
 #include "support/Play.h"
@@ -193,6 +194,10 @@ TEST_F(MiniGames, PauseHoldsTheClockAndRestartsOrQuitsOnce) {
     player.wait(4.5);
     player.tap(ui("pause1.png"));
     player.wait(60);
+    // In the top bar the title plate stands nine tenths of its height up, with the title at its middle.
+    const Rect bar = findPicture(ui("gamebar1.png"))->box, plate = findPicture(ui("dbar.png"))->box;
+    EXPECT_NEAR(plate.center().y - bar.y, 0.9f * plate.height, 0.5f);
+    EXPECT_EQ(findPicture(ui("pause.png"))->box.center(), plate.center());
     player.tap(ui("x1.png"));
     player.tap(ui("quit1.png"));
     player.until("MiniGameFindDiffScene");
@@ -394,6 +399,27 @@ TEST_F(MiniGames, AnArmouredCoinTakesTwoTaps) {
     player.tap(coin);
     player.tap(coin);
     EXPECT_EQ(score(), 100);
+}
+
+// What a clock or a bomb does to the time floats up from it: the clock, the sign, the seconds and an s.
+TEST_F(MiniGames, AClockOrABombShowsTheSecondsThatItGivesOrTakes) {
+    constexpr auto path = MiniGameUtil::getWhackBooPath;
+    for (const auto& [kind, sign] :
+         {std::pair{whack::Kind::Clock, "jia.png"}, {whack::Kind::Bomb, "jian.png"}}) {
+        start("MiniGameWhackBooLayer");
+        auto* item = findNode<MiniGameWhackItem>();
+        ASSERT_TRUE(player.waitFor([&] { return !item->isBusy(); }));
+        item->goOut(kind, 16);
+        player.wait(0.35);
+        player.tap(item->worldBox().center());
+        player.wait(0.2);
+        std::vector<std::string> note;
+        for (const auto& picture : shown())
+            if (picture.picture == ui("clock.png") || picture.picture.starts_with(path("")))
+                note.push_back(picture.picture);
+        EXPECT_THAT(note, testing::IsSupersetOf({ui("clock.png"), path(sign), path("5.png"), path("s.png")}))
+            << sign;
+    }
 }
 
 TEST_F(MiniGames, TheOnlyBoxWinsThePrizeIfThereIsOne) {

@@ -150,7 +150,8 @@ TEST(Waves, StayWithinTheirSizeAndBringClocksAndBombsOnlyInTheirBands) {
 
 // Each row is the first wave at those seconds, with the draws that it takes from each range in turn; a range
 // without numbers gives 0. So the first seconds allow three double coins, and seconds 36 to 45 a clock and
-// two bombs and no armoured coin.
+// two bombs and no armoured coin. At second 6 a group of three holds the one double coin then due below 40,
+// and one of each coin from 40.
 TEST(Waves, ComeAsTheirTableSaysAtTheEdgesOfTheirDraws) {
     // The numbers drawn from each range, in turn.
     const auto scripted = [](std::map<int, std::deque<int>>& draws) {
@@ -171,7 +172,7 @@ TEST(Waves, ComeAsTheirTableSaysAtTheEdgesOfTheirDraws) {
     } cases[] = {
         {1, {649}, {49}, d},          {1, {649}, {50}, s},         {1, {650}, {49}, s + d},
         {1, {650}, {50, 29}, 2 * d},  {1, {650}, {50, 30}, 2 * s}, {36, {435}, {49}, 2 * s + c + b},
-        {36, {436}, {49}, s + c + b},
+        {36, {436}, {49}, s + c + b}, {6, {350}, {39}, 2 * s + d}, {6, {350}, {40}, s + d + a},
     };
     for (const auto& [seconds, permille, percent, wave] : cases) {
         std::map<int, std::deque<int>> draws{{1000, {permille.begin(), permille.end()}},
@@ -186,4 +187,11 @@ TEST(Waves, ComeAsTheirTableSaysAtTheEdgesOfTheirDraws) {
     whack::Waves waves = scripted(draws);
     EXPECT_EQ(waves.next(6).counts, a.counts);
     EXPECT_EQ(waves.next(6).counts, d.counts);
+
+    // With one double coin and one armoured coin left and none due, a group of three brings one of each.
+    std::map<int, std::deque<int>> later{{1000, {700, 700, 350}}, {100, {0, 0, 0}}};
+    whack::Waves third = scripted(later);
+    EXPECT_EQ(third.next(6).counts, d.counts);
+    EXPECT_EQ(third.next(6).counts, d.counts);
+    EXPECT_EQ(third.next(6).counts, (s + d + a).counts);
 }

@@ -93,6 +93,11 @@ TEST(StickerBook, FromTheMapAPackagesStickerGoesThroughGridAndDetailOntoItsPage)
     player.tap(pictureOf(id));
     player.until("STKDetail");
     EXPECT_TRUE(showsText("( 0  glued , 1  left )"));
+    player.wait(0.2);
+    const auto large = findPicture(pictureOf(id));
+    ASSERT_TRUE(large) << "the sticker grows from nothing in the middle";
+    EXPECT_EQ(large->box.size(), pictures().sizeOf(pictureOf(id)) * 1.2f);
+    EXPECT_EQ(large->box.center(), director().windowSize().center());
     player.tap(bookPicture("stick_1"));
     player.until("STKGalleryScene");
     way::dragStickerHome(player, id);
@@ -131,12 +136,19 @@ TEST(StickerBook, TheLastPackageStartsSixHoursThatSurviveAClockSetBack) {
     EXPECT_TRUE(shows(bookPicture("bzd_7")));
 }
 
-TEST(StickerBook, ContinueTakesOnlyItsFirstTap) {
-    // A second tap as the stickers fly off would send them off again, and swell the sticker button anew.
+TEST(StickerBook, APackageIsCutOpenAndContinueTakesOnlyItsFirstTap) {
     Player player;
     player.open("StartScene");
     player.wait(0.6);
-    player.tap(shownStartingWith("stickers/ui/ui_bzd_").back());
+    const std::string card = shownStartingWith("stickers/ui/ui_bzd_").back().picture;
+    player.tap(card);
+    // The scissors cut the package, which opens with its flap on it.
+    const int closed = std::stoi(card.substr(std::string_view("stickers/ui/ui_bzd_").size()));
+    player.untilShown("stickers/ui/ui_jd_1.png.png");
+    EXPECT_TRUE(shows(bookPicture(fmt::format("bzd_{}", closed + 1))));
+    EXPECT_TRUE(shows(bookPicture(fmt::format("bzd_{}", closed + 2))));
+
+    // A second tap as the stickers fly off would send them off again, and swell the sticker button anew.
     player.untilShown(bookPicture("continue"));
     player.wait(0.8);
     player.tap(bookPicture("continue"));
@@ -435,6 +447,13 @@ TEST(Album, TheChosenStickerComesFirstAndSnapsOnlyWithinThirtyPoints) {
     Player player({.frameSize = kFrameSizes[2]});
     service().setStickerId(201);
     player.open("STKPaperStickers", 1);
+    // The others wait under it and take no touch: a drag from the edge that it has bobbed off moves none.
+    player.wait(0.5);
+    const Point waiting = findPicture(pictureOf(205))->box.center();
+    const Point edge = waiting - Point{findPicture(pictureOf(205))->box.width / 2 - 4, 0};
+    player.drag(edge, edge + Point{0, 150});
+    for (const int id : {200, 202, 203, 204, 205})
+        EXPECT_EQ(findPicture(pictureOf(id))->box.center(), waiting) << id;
     player.down(pictureOf(201));
     const auto moveBeside = [&](float gap) {
         // It bobs until the first move, so the finger may be off its middle.
@@ -519,7 +538,15 @@ TEST(Album, AFullPageIsSavedAtOnceCelebratedAndFoundInTheOverview) {
     const Color pig = player.colorAt(thumbnail.origin() + thumbnail.size().at(105. / 320, 272. / 480));
     EXPECT_GT(pig.r, pig.g + 50);
 
+    // A drag that scrolls the pages chooses none of them. Of the pages tapped, only the last stays dimmed.
+    const auto dimmed = [] { return std::ranges::count(shown(), "stickers/ui/ui_qzk.png", &Shown::picture); };
+    const Point page5 = findPicture("stickers/packages/tz5/tz1_ui.jpg")->box.center();
+    player.drag(page5, page5 - Point{0, 60}, 0.5);
+    player.wait(1);
+    EXPECT_EQ(dimmed(), 0);
+    player.tap("stickers/packages/tz3/tz1_ui.jpg");
     player.tap("stickers/packages/tz7/tz1_ui.jpg");
+    EXPECT_EQ(dimmed(), 1);
     player.tap(bookPicture("start_1"));
     player.until("STKGalleryScene");
     EXPECT_TRUE(shows("stickers/packages/tz7/page.jpg"));

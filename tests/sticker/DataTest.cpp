@@ -120,6 +120,25 @@ TEST(UserFiles, ADamagedOrIncompleteFileGivesWayToItsGoodCopyOrTheStartingFile) 
     EXPECT_EQ(saveFolder().read("usrstickers.plist.damaged"), "<plist><dict><key>usrsti");
 }
 
+// Whether a sticker has been found, which puts the new mark on the sticker button, is read back from the
+// saved file as the game writes it ("0" or "1") and as older files may hold it.
+TEST(UserFiles, AFlagIsFalseOnlyWhenEmptyZeroOrFalse) {
+    Player player;
+    for (const auto& [text, found] :
+         {std::pair{"", false}, {"0", false}, {"false", false}, {"1", true}, {"true", true}, {"2", true}}) {
+        saveFolder().write("usr.plist",
+                           plist("usr", fmt::format("<key>usrname</key><string>admin</string>"
+                                                    "<key>foundnewid</key><string>{}</string>"
+                                                    "<key>freeTimes</key><string>0</string>"
+                                                    "<key>dataTime</key><string>0</string>"
+                                                    "<key>cardpackagenums</key><string>3</string>"
+                                                    "<key>usrstickersnums</key><string>0</string>",
+                                                    text)));
+        saveFolder().flush();
+        EXPECT_EQ(UsrDataInit().getUsrInfoByUsrName("admin")->foundnewid, found) << '"' << text << '"';
+    }
+}
+
 TEST(UserFiles, AnUnknownStickerIsKeptUnseenAndANewRecordOverwritesNone) {
     Player player;
     saveFolder().write(
