@@ -161,6 +161,13 @@ TEST(Studio, BackHandsThePaintAloneToTheHostAndTheBackKeyStays) {
     player.back();
     ASSERT_TRUE(studio());
     EXPECT_THAT(banners(), testing::ElementsAre(JavaValue(false))) << "the back key hides the banner";
+    openPens(player);
+    player.back();
+    EXPECT_THAT(banners(), testing::IsEmpty()) << "not while a menu is open";
+    player.tap("draw_gbbtn.png");
+    player.back();
+    EXPECT_THAT(banners(), testing::ElementsAre(JavaValue(false))) << "but as soon as it starts to go";
+    player.wait(0.5);
 
     const float resting = way::drawnBox(player, bar->getBackButton()).width;
     player.down("draw_jtz.png");
