@@ -136,7 +136,17 @@ TEST(Studio, AFingerLiftedFromAnotherToolUnderAnOpenMenuChangesNothing) {
 TEST(Studio, BackHandsThePaintAloneToTheHostAndTheBackKeyStays) {
     Player player(withPixels());
     player.host().answer("getAdHeight", 100.f);
+    const auto banners = [&player] {
+        std::vector<JavaValue> shown;
+        for (const HostCall& call : player.host().takeCalls())
+            if (call.method == "showAD")
+                shown.push_back(call.arguments.front());
+        return shown;
+    };
     player.open("DrawScene");
+    const auto opening = banners();
+    ASSERT_FALSE(opening.empty());
+    EXPECT_EQ(opening.back(), JavaValue(true)) << "the banner shows above the strip";
     const DrawTopBar* bar = studio()->getDrawTopBar();
     EXPECT_EQ(bar->worldBox(), Rect(0, 373, 320, 57));
     for (const auto& [button, left] : {std::pair<Node*, float>{bar->getBackButton(), 4},
@@ -150,11 +160,14 @@ TEST(Studio, BackHandsThePaintAloneToTheHostAndTheBackKeyStays) {
     player.host().takeCalls();
     player.back();
     ASSERT_TRUE(studio());
-    std::vector<JavaValue> banners;
-    for (const HostCall& call : player.host().takeCalls())
-        if (call.method == "showAD")
-            banners.push_back(call.arguments.front());
-    EXPECT_THAT(banners, testing::ElementsAre(JavaValue(false))) << "the back key hides the banner";
+    EXPECT_THAT(banners(), testing::ElementsAre(JavaValue(false))) << "the back key hides the banner";
+    openPens(player);
+    player.back();
+    EXPECT_THAT(banners(), testing::IsEmpty()) << "not while a menu is open";
+    player.tap("draw_gbbtn.png");
+    player.back();
+    EXPECT_THAT(banners(), testing::ElementsAre(JavaValue(false))) << "but as soon as it starts to go";
+    player.wait(0.5);
 
     const float resting = way::drawnBox(player, bar->getBackButton()).width;
     player.down("draw_jtz.png");

@@ -60,11 +60,15 @@ TEST_F(Beverage, TwoAreMixedAndThenDrunkWithTheirGarnish) {
     cup->setHasTwoBeverages(true);
     cup->startFillFirstBeverageInContainer();
     player.wait(2);
-    cup->setBeverage(0, drive::sample("berry_juice.png"), true);
+    const std::string berry = drive::sample("berry_juice.png");
+    cup->setBeverage(0, berry, true);
+    EXPECT_FALSE(shows(berry)) << "the second must not cover the first before it fades in";
     cup->startFillSecendBeverageInContainer();
     player.wait(2);
     EXPECT_EQ(level(), 100);
     EXPECT_NEAR(cup->getFirstBeverageSprite()->opacity(), 127, 1);
+    ASSERT_TRUE(shows(berry));
+    EXPECT_NEAR(findPicture(berry)->node->opacity(), 127, 1);
 
     cup->addChild(Sprite::create("zg_pao.png"), 3, BeverageContainerSprite::kFirstGarnishTag);
     cup->startDrinkingAction();

@@ -51,6 +51,15 @@ TEST(Texts, ParsesQuotedEntriesAndSkipsTheRest) {
                 ElementsAre(Pair("a", "later"), Pair("last", "open"), Pair("long", longText)));
 }
 
+TEST(Texts, KnownFontNamesGiveTheirFilesAndOthersTheDefault) {
+    for (const auto& [name, file] : {std::pair{"LHF Bell Boy", "LHF_Bell_Boy.ttf"},
+                                     {"Impact", "Impact.ttf"},
+                                     {"MicrosoftNewTaiLue-Bold", "NTAILUB.TTF"},
+                                     {"LHFComicCaps-Bold", ""},
+                                     {"Arial", ""}})
+        EXPECT_EQ(getFont(name), file) << name;
+}
+
 class Labels : public Stage {
 protected:
     Labels() {
