@@ -166,6 +166,20 @@ TEST(RatingPrompt, TheTitleAndEachVerdictShowAtTheirPlaces) {
         player.tap(stars[score - 1]);
         expectAtPlace(fmt::format("rating/ui_wz_{}.png", score + 1));
     }
+
+    // Held, each button grows by a tenth; let go away from it, it leaves the prompt open.
+    for (const std::string_view button : {"rating/ui_later_2.png", "rating/ui_vote_1.png"}) {
+        Node* face = findPicture(button)->node.get();
+        const float resting = way::drawnBox(player, face).width;
+        player.down(button);
+        player.step();
+        EXPECT_NEAR(way::drawnBox(player, face).width, 1.1f * resting, 1) << button;
+        player.move(Point{5, 5});
+        player.up();
+        player.step();
+        EXPECT_NEAR(way::drawnBox(player, face).width, resting, 1) << button;
+    }
+    EXPECT_TRUE(shows("rating/ui_dbt.png"));
 }
 
 TEST_F(BaseScene, TheBatteryAlertOpensByItselfThreeTimesInAll) {
