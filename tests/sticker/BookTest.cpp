@@ -11,6 +11,7 @@
 #include "sticker/data/StickersService.h"
 #include "sticker/scenes/PackageOpening.h"
 #include "sticker/scenes/STKGalleryScene.h"
+#include "support/Drawn.h"
 #include "support/Play.h"
 #include "support/RoadWay.h"
 #include "support/StickerWay.h"
@@ -521,7 +522,12 @@ TEST(Album, AFullPageIsSavedAtOnceCelebratedAndFoundInTheOverview) {
     }
     EXPECT_TRUE(UsrDataInit().getUsrPhotoPaperInfoById(1)->isDo);
     player.until("STKObtaincard", 1);
-    player.tap(bookPicture("bgx"));
+    Node* close = findPicture(bookPicture("bgx"))->node.get();
+    const float resting = way::drawnBox(player, close).width;
+    player.down(bookPicture("bgx"));
+    player.step();
+    EXPECT_NEAR(way::drawnBox(player, close).width, 1.1f * resting, 1) << "held, the close button grows";
+    player.up();
     player.until("STKGalleryScene");
     int numbers = 0; // The page's and the count's, at 1.2 times their boxes of 40 by 22.
     for (const Shown& number : shown())
