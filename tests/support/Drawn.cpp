@@ -1,6 +1,7 @@
 #include "support/Drawn.h"
 
 #include "engine/scene/Director.h"
+#include "engine/widget/Control.h"
 
 #include <algorithm>
 
@@ -41,6 +42,21 @@ Rect way::drawnBox(drive::Player& player, Node* node, Children children) {
     const float scale = static_cast<float>(width) / windowSize().width;
     return {left / scale, (height - 1 - bottom) / scale, (right - left + 1) / scale,
             (bottom - top + 1) / scale};
+}
+
+float way::widthGrowthWhileHeld(drive::Player& player, const drive::Shown& shown) {
+    Node* face = shown.node.get();
+    const float resting = drawnBox(player, face).width;
+    player.down(shown);
+    player.step();
+    // A button held shows its pressed picture, where it has one, in place of the one at rest.
+    for (const Node* up = face->parent(); up; up = up->parent())
+        if (const auto* button = dynamic_cast<const Control*>(up)) {
+            if (button->face(Look::Normal) == face && button->face(Look::Pressed))
+                face = button->face(Look::Pressed);
+            break;
+        }
+    return drawnBox(player, face).width / resting;
 }
 
 int way::sharedPixels(drive::Player& player, Node* one, Node* other) {

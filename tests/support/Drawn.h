@@ -17,6 +17,11 @@ std::vector<bool> pixelsOf(drive::Player& player, engine::Node* node, Children c
 /// In design points of the window, the box round what the node draws.
 engine::Rect drawnBox(drive::Player& player, engine::Node* node, Children children = Children::Included);
 
+/// Puts a finger down on what shows and keeps it there a frame: how many times as wide as at rest it is then
+/// drawn (for the face of a button, its pressed picture where it has one). The finger stays down, for the
+/// test to lift or move.
+float widthGrowthWhileHeld(drive::Player& player, const drive::Shown& shown);
+
 /// How many pixels both nodes draw, each found with the other hidden, so that neither hides the other.
 int sharedPixels(drive::Player& player, engine::Node* one, engine::Node* other);
 
