@@ -194,13 +194,14 @@ TEST(StickerBook, TheHomeOffersTheBatteryAlertAndAtTwentyThreePackagesAndEveryTe
 }
 
 TEST(StickerBook, OnlyAVideoThatWasWatchedPaysAPackage) {
-    Player player;
+    Player player(withPixels());
     openHomeWithoutPackages(player);
     for (const bool ready : {false, true}) {
         player.host().answer("isVideoOnlyReady", ready);
         player.tap(bookPicture("vdbtn_1"));
         player.wait(0.5);
-        player.tap(kOk);
+        EXPECT_NEAR(way::widthGrowthWhileHeld(player, *findPicture(kOk)), 1.1f, 0.02) << "held, OK grows";
+        player.up();
         player.wait(0.5);
         EXPECT_EQ(player.host().countOf("showVideoOnly"), ready);
         ASSERT_EQ(shows(bookPicture("jbbzjm_ts_2")), !ready);
@@ -522,11 +523,8 @@ TEST(Album, AFullPageIsSavedAtOnceCelebratedAndFoundInTheOverview) {
     }
     EXPECT_TRUE(UsrDataInit().getUsrPhotoPaperInfoById(1)->isDo);
     player.until("STKObtaincard", 1);
-    Node* close = findPicture(bookPicture("bgx"))->node.get();
-    const float resting = way::drawnBox(player, close).width;
-    player.down(bookPicture("bgx"));
-    player.step();
-    EXPECT_NEAR(way::drawnBox(player, close).width, 1.1f * resting, 1) << "held, the close button grows";
+    EXPECT_NEAR(way::widthGrowthWhileHeld(player, *findPicture(bookPicture("bgx"))), 1.1f, 0.02)
+        << "held, the close button grows";
     player.up();
     player.until("STKGalleryScene");
     int numbers = 0; // The page's and the count's, at 1.2 times their boxes of 40 by 22.
