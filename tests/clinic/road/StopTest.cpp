@@ -3,6 +3,7 @@
 #include "clinic/road/MapPlayerNode.h"
 #include "minigames/frame/MiniGameService.h"
 #include "sticker/data/StickersService.h"
+#include "support/Drawn.h"
 #include "support/MiniGameWays.h"
 #include "support/Play.h"
 #include "support/RoadWay.h"
@@ -63,10 +64,13 @@ TEST(Stop, TheOtherPetsPlayTheSecondSixLevels) {
 }
 
 TEST(Stop, TapsDuringTheWalkGiveNoSecondChest) {
-    Player player;
+    Player player(withPixels());
     arriveAt(player, 1);
     player.wait(1.2);
-    const Point stop = Target(shownStartingWith(way::kStop).at(0)).locate();
+    const Shown frontier = shownStartingWith(way::kStop).at(0);
+    const Point stop = Target(frontier).locate();
+    EXPECT_NEAR(way::widthGrowthWhileHeld(player, frontier), 1.1f, 0.02) << "held, the stop grows by a tenth";
+    player.up();
     while (!findNode<ChestLayer>())
         player.tap(stop);
     player.tap(stop); // The chest is still dropping.
