@@ -22,7 +22,7 @@ protected:
         player.wait(0.6);
     }
 
-    Player player;
+    Player player{withPixels()};
 };
 
 TEST_F(BaseScene, AVideoPaysByItsType) {
@@ -93,7 +93,13 @@ TEST_F(BaseScene, TheShortcutIsOfferedOnceAtATime) {
         player.wait(0.4);
     }
     EXPECT_EQ(shownStartingWith("ui/ui_tkt.png").size(), 1u);
-    tapAndSettle("ui/ui_btn_1.png");
+    // Held, each button grows by a tenth; the close button is let go away from it, and OK where it is.
+    EXPECT_NEAR(way::widthGrowthWhileHeld(player, *findPicture("ui/ui_gb.png")), 1.1f, 0.02) << "close";
+    player.move(Point{5, 5});
+    player.up();
+    EXPECT_NEAR(way::widthGrowthWhileHeld(player, *findPicture("ui/ui_btn_1.png")), 1.1f, 0.02) << "OK";
+    player.up();
+    player.wait(0.6);
     EXPECT_EQ(player.host().countOf("addToScreen"), 1);
     EXPECT_FALSE(shows("ui/ui_tkt.png"));
 }
