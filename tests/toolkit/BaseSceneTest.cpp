@@ -177,9 +177,7 @@ TEST(RatingPrompt, TheTitleAndEachVerdictShowAtTheirPlaces) {
     for (const std::string_view button : {"rating/ui_later_2.png", "rating/ui_vote_1.png"}) {
         Node* face = findPicture(button)->node.get();
         const float resting = way::drawnBox(player, face).width;
-        player.down(button);
-        player.step();
-        EXPECT_NEAR(way::drawnBox(player, face).width, 1.1f * resting, 1) << button;
+        EXPECT_NEAR(way::widthGrowthWhileHeld(player, *findPicture(button)), 1.1f, 0.02) << button;
         player.move(Point{5, 5});
         player.up();
         player.step();
