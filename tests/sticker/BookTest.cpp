@@ -290,17 +290,17 @@ TEST(StickerGrid, ShelvesOnlyWhatIsHeldAndStillOffersTheShortcut) {
     }
     for (const Shown& shelf : shownStartingWith("stickers/ui/ui_stb"))
         EXPECT_FLOAT_EQ(shelf.box.width, 0.85f * pictures().sizeOf(shelf.picture).width);
+    // Each sticker is shrunk or grown to fill 80 points on its longer side, before the shelf's own scale.
+    const auto stickers = shownStartingWith("stickers/packages/");
+    ASSERT_THAT(stickers, SizeIs(4));
+    for (const Shown& sticker : stickers)
+        EXPECT_FLOAT_EQ(std::max(sticker.box.width, sticker.box.height), 0.85f * 80) << sticker.picture;
     // Each shelf shows the sticker's number on the left, in the same letters as its count but larger.
     std::map<const Node*, std::vector<Rect>> labels;
     for (const Shown& text : shown())
         if (!text.text.empty() && dynamic_cast<const WidgetImage*>(text.node->parent()))
             labels[text.node->parent()].push_back(text.box);
     ASSERT_THAT(labels, SizeIs(4));
-    // Each sticker is shrunk or grown to fill 80 points on its longer side, before the shelf's own scale.
-    const auto stickers = shownStartingWith("stickers/packages/");
-    ASSERT_THAT(stickers, SizeIs(4));
-    for (const Shown& sticker : stickers)
-        EXPECT_FLOAT_EQ(std::max(sticker.box.width, sticker.box.height), 0.85f * 80) << sticker.picture;
     for (auto& [shelf, boxes] : labels) {
         ASSERT_THAT(boxes, SizeIs(2));
         std::ranges::sort(boxes, {}, &Rect::x);
