@@ -483,7 +483,7 @@ TEST(TreatmentRoom, TheThermometerCountsUpToAFever) {
 }
 
 /// Shaken the moment they close on a shard, the tweezers carry it off whole: their jaw stays in them, and
-/// does not finish its way to the shard somewhere else.
+/// does not finish its way to the shard somewhere else. The holder that carries them stays unseen.
 TEST(TreatmentRoom, TweezersShakenAtOnceCarryTheShardInTheirJaws) {
     Player player;
     player.open("DoctorFirScene");
@@ -493,6 +493,7 @@ TEST(TreatmentRoom, TweezersShakenAtOnceCarryTheShardInTheirJaws) {
     for (int look = 0; look < 3; ++look) {
         player.wait(0.15);
         ASSERT_TRUE(shows("ys_tool_blc.png")) << "the shard is on its way";
+        EXPECT_FALSE(shows("ys_tool_nz_2.png")) << "only the jaw and its tip show, not their holder";
         EXPECT_LT(distance(findPicture("ys_tool_nz_2_2.png")->box.center(),
                            findPicture("ys_tool_nz_2_1.png")->box.center()),
                   0.01)
