@@ -5,6 +5,7 @@
 #include "support/Drawn.h"
 #include "support/Play.h"
 
+#include <cmath>
 #include <fmt/core.h>
 
 namespace {
@@ -65,6 +66,13 @@ TEST(OlderMap, EveryRoomCanBeBoughtOnceAtItsPrice) {
         EXPECT_TRUE(isScene("VQ_MapScene"));
         player.until("UnlockNewScene", 0.7);
         EXPECT_TRUE(shows("new/ui/ui_js_logo" + std::to_string(room) + ".png"));
+        // The turning rays reach just to the window's corners.
+        const engine::Size window = engine::director().windowSize();
+        const auto rays = shownStartingWith("new/ui/ui_js_bg1.png");
+        ASSERT_EQ(rays.size(), 4u);
+        for (const Shown& ray : rays)
+            EXPECT_NEAR(ray.node->scale() * engine::pictures().sizeOf("new/ui/ui_js_bg1.png").width,
+                        std::hypot(window.width, window.height) / 2, 0.5);
         EXPECT_EQ(hall().getMaxLevel(), room);
         EXPECT_EQ(purse().getRemainCoins(), 20000);
         EXPECT_EQ(purse().getRemainDiamonds(), 500);
