@@ -32,6 +32,9 @@ TEST(OlderCheckUp, TheFeverCountsUpByTenthsAndIsGoneAfterTheInjection) {
     Player player;
     player.open("VQ_BabyDoctor");
     EXPECT_TRUE(shows("ui_next_1.png"));
+    // The thermometer lies on the desk turned by 45 degrees: its box is about as wide as it is tall.
+    const Rect thermometer = findPicture("ys_tool_twj.png")->box;
+    EXPECT_NEAR(thermometer.width, thermometer.height, 1);
     const auto fever = takeTemperature(player);
     EXPECT_THAT(fever.front(), AllOf(Ge(361), Le(371)));
     EXPECT_THAT(fever.back(), AllOf(Ge(380), Le(400)));
