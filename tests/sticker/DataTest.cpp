@@ -249,5 +249,13 @@ TEST(CardDraw, APackageAvoidsTwinsAndAnEmptyRarityGivesWay) {
     EXPECT_THAT((std::set{drawn[0].stickersId, drawn[1].stickersId, drawn[2].stickersId}),
                 ElementsAre(0, 1, 2));
     EXPECT_EQ(three.told, 5);
+    // Not by luck: every package of three out of three stickers holds each of them once.
+    for (int package = 0; package < 20; ++package) {
+        const StickerList each = three.draw.drawCard(3);
+        ASSERT_THAT(each, SizeIs(3));
+        EXPECT_THAT((std::set{each[0].stickersId, each[1].stickersId, each[2].stickersId}),
+                    ElementsAre(0, 1, 2))
+            << package;
+    }
     EXPECT_THAT(none.draw.drawCard(3), SizeIs(0));
 }
