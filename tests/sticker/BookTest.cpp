@@ -151,6 +151,8 @@ TEST(StickerBook, APackageIsCutOpenAndContinueTakesOnlyItsFirstTap) {
 
     // A second tap as the stickers fly off would send them off again, and swell the sticker button anew.
     player.untilShown(bookPicture("continue"));
+    EXPECT_FALSE(shows(bookPicture(fmt::format("bzd_{}", closed + 2)))) << "the cut flap is gone";
+    EXPECT_FALSE(shows("stickers/ui/ui_jd_1.png.png")) << "and so are the scissors";
     player.wait(0.8);
     player.tap(bookPicture("continue"));
     player.wait(0.6);
