@@ -1,5 +1,6 @@
 // The sticker book, played by touches.
 #include "bridge/AppConfig.h"
+#include "bridge/ZQAD.h"
 #include "engine/backend/Image.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Notices.h"
@@ -247,9 +248,13 @@ TEST(StickerBook, TheHomesCornerLayersArePinnedByTheWindowsSizeSoTheBarAndTitleS
     // and take the title out of sight.
     for (const Size frame : kFrameSizes) {
         Player player({.frameSize = frame});
+        // The title stands clear below the banner at the top.
+        player.host().answer("getAdHeight", 40.f);
         player.open("StartScene");
         player.until("StartScene");
         const Size window = windowSize();
+        const float banner = ZQAD::getAdHeight();
+        ASSERT_GT(banner, 0);
         // The home tab stands pressed, as the scene that is showing.
         for (const auto& [tab, side] : {std::pair{"home_2", -1.f}, {"home_3", 0.f}, {"home_5", 1.f}}) {
             const Rect box = findPicture(bookPicture(tab))->box;
@@ -257,8 +262,9 @@ TEST(StickerBook, TheHomesCornerLayersArePinnedByTheWindowsSizeSoTheBarAndTitleS
                         0.01)
                 << frame.height << ' ' << tab;
         }
-        EXPECT_NEAR(distance(findPicture(bookPicture("tcbtn_1"))->box.center(), window.at(0.11, 0.94)), 0,
-                    0.01)
+        EXPECT_NEAR(distance(findPicture(bookPicture("tcbtn_1"))->box.center(),
+                             window.at(0.11, 0.94) - Point{0, banner}),
+                    0, 0.01)
             << frame.height;
     }
 }
