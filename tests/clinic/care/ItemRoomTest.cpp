@@ -97,8 +97,14 @@ INSTANTIATE_TEST_SUITE_P(Rooms, ItemRooms, testing::ValuesIn(kRooms),
                          [](const auto& test) { return std::string(test.param); });
 
 TEST(FeedingRoom, KeepsTheBarOutWhileTheMilkSinks) {
-    Player player;
+    Player player(withPixels());
     player.open("VQ_BabyCare");
+    player.wait(0.5);
+    // It is a few pixels wide, so its growth is measured to a pixel.
+    EXPECT_NEAR(way::widthGrowthWhileHeld(player, *findPicture(way::kNextPage)), 1.1f, 0.05)
+        << "held, the arrow grows";
+    player.move(Point{160, 240});
+    player.up();
     const Rect home = findPicture(way::barIcon(0, 0))->box;
     player.drag(way::barIcon(0, 0), {160, 250});
     player.wait(0.5);
