@@ -122,21 +122,25 @@ TEST_F(Arcade, TheJumperLeapsFromTheBottomOfABounceAndFallsWithoutPlatforms) {
     EXPECT_TRUE(!jumper->isFlying() && showsText("0"));
     // The clouds stand one above another from the middle of the screen up.
     float below = kMiniGameSizeDevice.height / 2;
-    int clouds = 0;
+    std::vector<std::pair<const Sprite*, float>> clouds;
     for (const auto* sprite : childrenOf<Sprite>(jumper->parent())) {
         if (sprite->shownPicture().starts_with(MiniGameUtil::getJumpPath("yun"))) {
             EXPECT_GE(sprite->y(), below + sprite->height());
             below = sprite->y();
-            ++clouds;
+            clouds.emplace_back(sprite, sprite->y());
         }
     }
-    EXPECT_THAT(clouds, testing::AllOf(testing::Ge(2), testing::Le(4)));
+    EXPECT_THAT(clouds.size(), testing::AllOf(testing::Ge(2u), testing::Le(4u)));
+    bool cloudsMoved = false;
     const auto putPlatformsAside = [&] {
         for (auto* sprite : childrenOf<Sprite>(jumper->parent()))
             sprite->setX(sprite == jumper ? 160 : -100);
+        for (const auto& [cloud, start] : clouds)
+            cloudsMoved = cloudsMoved || cloud->y() != start;
         return !way::isPlaying();
     };
     ASSERT_TRUE(player.waitFor(putPlatformsAside));
+    EXPECT_TRUE(cloudsMoved) << "the clouds follow the climbing jumper";
     EXPECT_EQ(game->score(), 1354);
     EXPECT_NEAR(jumper->y(), 677 - 480, 16);
 }

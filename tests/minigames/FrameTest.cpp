@@ -362,7 +362,8 @@ TEST_F(MiniGames, ATouchThatBeganWhileTheGameWasBusyOrLockedNeverSorts) {
 
 class SortingFront : public testing::TestWithParam<int> {};
 
-/// The frame of the front place shows round the front toy, on the shortest and the tallest window.
+/// The frame of the front place shows round the front toy, and the two open boxes at four fifths of their
+/// picture, on the shortest and the tallest window.
 TEST_P(SortingFront, ShowsAtItsPlace) {
     Player player(withPixels(kFrameSizes[GetParam()]));
     player.open("MiniGameSortingScene");
@@ -372,6 +373,14 @@ TEST_P(SortingFront, ShowsAtItsPlace) {
         distance(front->worldBox().center(), front->parent()->toWorld(kMiniGameSizeDevice.at(0.5, 0.2))), 0,
         0.01);
     EXPECT_TRUE(way::showsAtItsPlace(player, front, 2, 12));
+
+    const auto boxes = shownStartingWith(MiniGameUtil::getSortingPath("xiangzi.png"));
+    EXPECT_EQ(boxes.size(), 2u);
+    for (const auto& box : boxes) {
+        const Node* layer = box.node->parent();
+        const float unscaled = distance(layer->toWorld({box.node->width(), 0}), layer->toWorld({}));
+        EXPECT_NEAR(box.node->worldBox().width / unscaled, 0.8, 0.01);
+    }
 }
 INSTANTIATE_TEST_SUITE_P(MiniGames, SortingFront, testing::Values(0, 2));
 

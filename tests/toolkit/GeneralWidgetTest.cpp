@@ -8,6 +8,7 @@
 #include "toolkit/WQAlertView.h"
 #include "toolkit/WQMenuLockItemImage.h"
 #include "toolkit/WQUtilities.h"
+#include "toolkit/WQZibboSprite.h"
 
 using namespace engine;
 using namespace testing;
@@ -150,6 +151,24 @@ TEST(LockItem, StartsUnlockedAndStillReportsTapsWhenLocked) {
         player.tap(kFirstToy);
         EXPECT_EQ(findNode<WQMenuLockItemImage>()->locked, locked);
     }
+}
+
+TEST(PortalLogo, TheLettersStandUprightOnTheArcAndRunLeftToRightOverItsTop) {
+    Player player;
+    player.open("BaseLayer");
+    const float radius = 100;
+    auto* logo = director().runningScene()->addChild(WQZibboSprite::create(radius, 0));
+    ASSERT_EQ(logo->children().size(), 9u);
+    float left = -radius;
+    for (const Node* letter : logo->children()) {
+        SCOPED_TRACE(letter->shownPicture());
+        EXPECT_NEAR(std::hypot(letter->x(), letter->y()), radius, 0.01f) << "on the circle";
+        EXPECT_GT(letter->y(), 0) << "over its top";
+        EXPECT_GT(letter->x(), left) << "after the letter before it";
+        EXPECT_NEAR(letter->rotation(), toDegrees(std::atan2(letter->x(), letter->y())), 0.01f) << "upright";
+        left = letter->x();
+    }
+    EXPECT_NEAR(logo->children()[4]->x(), 0, radius * 0.1f) << "the middle letter stands near the top";
 }
 
 TEST(BaseLayer, KeepsNamedLayersAndBlocksTouchesBehindItsCurtain) {
